@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Lines go to standard error.
+void LogInfo(std::string_view message);
+void LogWarning(std::string_view message);
+void LogError(std::string_view message);
+
+// Switches off all but the errors, which a player's bug report needs.
+void SetLoggingEnabled(bool enabled);
+
+// Records, once, something that a player would see as broken: a missing picture, sound or text, or a text that
+// overflows.
+void ReportProblem(std::string_view problem);
+// The problems reported since the last call.
+std::vector<std::string> TakeProblems();

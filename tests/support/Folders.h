@@ -1,0 +1,6 @@
+#pragma once
+
+#include <filesystem>
+
+std::filesystem::path SourceFolder();
+std::filesystem::path BuildFolder();
