@@ -1,0 +1,68 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAccess access) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+
+    const fs::path draft = file.string() + ".new";
+    fs::remove(draft, error);
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) return false;
+
+    const bool written = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+    if (close(descriptor) == 0 && written) {
+        fs::rename(draft, file, error);
+        if (!error) return true;
+    }
+    fs::remove(draft, error);
+    return false;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "velloran-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+    mPath = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code error;
+    fs::remove_all(mPath, error);
+}
+
+FileLock::FileLock(const fs::path& file) : mDescriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (mDescriptor < 0) return;
+    if (flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) {
+        mState = State::Held;
+    } else if (errno == EWOULDBLOCK) {
+        mState = State::Taken;
+    }
+}
+
+FileLock::~FileLock() {
+    if (mDescriptor >= 0) close(mDescriptor);
+}
