@@ -26,7 +26,7 @@ protected:
 
 TEST_F(PackerTest, IndexesPicturesAndPreparesTheirEdgesForFiltering) {
     WriteSheet("art/atlas/Icons/a.svg", kRedSquare);
-    WriteSheet("art/textures/Loose/b.svg", R"(<symbol id="bar" viewBox="0 0 8 4">
+    WriteSheet("art/textures/Loose/b.svg", R"(<symbol id="bar" viewBox="0 0 8 4" data-icon="Small 4">
         <rect width="4" height="4" fill="#0F0"/></symbol>)");
     PackAll();
 
@@ -35,6 +35,9 @@ TEST_F(PackerTest, IndexesPicturesAndPreparesTheirEdgesForFiltering) {
     EXPECT_THAT(index, HasSubstr("Loose/bar\t\tLoose/bar\t8\t4\t0\t0\t8\t4\t0\t0\t0\t0\t0\t0\n"));
     EXPECT_EQ(Page("Icons-1@2x.png").At(23, 23), (Pixel{255, 0, 0, 255})) << "the edge is extruded";
     EXPECT_EQ(Page("Loose/bar@1x.png").At(4, 1), (Pixel{0, 255, 0, 0})) << "the colour bleeds";
+    EXPECT_THAT(index, HasSubstr("icon_bar\tSmall\t"));
+    EXPECT_EQ(Page("Small-1@1x.png").At(2, 3).a, 0) << "an icon keeps its proportions";
+    EXPECT_EQ(Page("Small-1@1x.png").At(2, 5).a, 255) << "and stands on the bottom edge";
 }
 
 TEST_F(PackerTest, RedoesOnlyWhatAChangeReachesAndRemovesWhatIsGone) {

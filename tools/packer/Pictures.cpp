@@ -53,6 +53,14 @@ PicturesByFolder ReadSheets(const fs::path& root, const Sheet::Kit& kit) {
     return folders;
 }
 
+Picture AsIcon(Picture picture) {
+    picture.name = "icon_" + picture.name;
+    picture.width = picture.height = picture.icon->side;
+    picture.pivotX = picture.pivotY = picture.icon->side / 2;
+    picture.borders = {};
+    return picture;
+}
+
 void ArrangeAtlas(const std::string& atlas, const std::vector<Picture>& pictures, std::vector<Page>& pages) {
     std::vector<stbrp_rect> waiting;
     int width = kPageSide;
@@ -87,14 +95,16 @@ std::vector<Page> ArrangePages(const fs::path& art) {
     for (const fs::path& file : ListFiles(art / "kit")) kit.emplace_back(file);
 
     std::vector<Page> pages;
-    for (const auto& [atlas, pictures] : ReadSheets(art / "atlas", kit)) ArrangeAtlas(atlas, pictures, pages);
+    PicturesByFolder atlases = ReadSheets(art / "atlas", kit);
     for (auto& [folder, pictures] : ReadSheets(art / "textures", kit)) {
         for (Picture& picture : pictures) {
+            if (picture.icon) atlases[picture.icon->atlas].push_back(AsIcon(picture));
             picture.name = folder + '/' + picture.name;
             pages.push_back({.name = picture.name, .atlas = ""});
             pages.back().Place(picture, 0, 0);
         }
     }
+    for (const auto& [atlas, pictures] : atlases) ArrangeAtlas(atlas, pictures, pages);
     return pages;
 }
 
@@ -117,12 +127,16 @@ std::string WriteIndex(const std::vector<Page>& pages) {
 }
 
 Product Raster(const Picture& picture) {
-    return {picture.sheet, "raster " + picture.svg, [picture](const fs::path& target, const auto&) {
-                const ScratchFolder scratch;
-                WriteFile(scratch / "picture.svg", picture.svg);
-                Run({"rsvg-convert", "--width", std::to_string(picture.width * kRasterScale), "--height",
-                     std::to_string(picture.height * kRasterScale), "--output", target, scratch / "picture.svg"});
-            }};
+    const std::string document = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}" )"
+        R"(preserveAspectRatio="xMidYMax">{}</svg>)",
+        picture.width * kRasterScale, picture.height * kRasterScale, picture.viewBox, picture.drawing);
+    const auto draw = [document](const fs::path& target, const auto&) {
+        const ScratchFolder scratch;
+        WriteFile(scratch / "picture.svg", document);
+        Run({"rsvg-convert", "--output", target, scratch / "picture.svg"});
+    };
+    return {picture.sheet, "raster " + document, draw};
 }
 
 Product PageImage(const Page& page, int scale) {

@@ -32,6 +32,14 @@ std::array<int, 4> ReadFourNumbers(const fs::path& file, pugi::xml_node symbol, 
     return numbers;
 }
 
+std::optional<Picture::Icon> ReadIcon(const fs::path& file, pugi::xml_node symbol) {
+    if (!symbol.attribute("data-icon")) return std::nullopt;
+    std::istringstream text(symbol.attribute("data-icon").value());
+    Picture::Icon icon;
+    if (text >> icon.atlas >> icon.side && icon.side >= 1 && icon.side <= kLargestSide) return icon;
+    throw FileError(file, fmt::format("the data-icon of '{}' must be an atlas and a side", symbol.attribute("id").value()));
+}
+
 }  // namespace
 
 Sheet::Sheet(fs::path file) : mFile(std::move(file)) {
@@ -54,9 +62,7 @@ std::vector<Picture> Sheet::Pictures(const Kit& kit) const {
         }
         std::array<int, 4> borders{};
         if (symbol.attribute("data-slice")) borders = ReadFourNumbers(mFile, symbol, "data-slice");
-        pictures.push_back({mFile, name, width, height, -left, -top, borders,
-                            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)",
-                                        left, top, width, height, Compose(symbol, kit))});
+        pictures.push_back({mFile, name, width, height, -left, -top, borders, symbol.attribute("viewBox").value(), Compose(symbol, kit), ReadIcon(mFile, symbol)});
     }
     return pictures;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "Files.h"
@@ -18,9 +19,17 @@ struct Picture {
     int pivotX = 0;
     int pivotY = 0;
     std::array<int, 4> borders{};  // of a nine-slice: left, top, right, bottom
+    std::string viewBox;
 
-    // A document with only the parts that this picture uses, so that an edit elsewhere does not draw it again.
-    std::string svg;
+    // SVG markup with only the parts that this picture uses, so that an edit elsewhere does not redraw it.
+    std::string drawing;
+
+    // data-icon="Figures 128" asks for a copy, `icon_<name>`, in that atlas, standing in a square of that side.
+    struct Icon {
+        std::string atlas;
+        int side = 0;
+    };
+    std::optional<Icon> icon;
 };
 
 // An SVG file whose top-level symbols are pictures. It may use the styles and parts of the kit's sheets.
