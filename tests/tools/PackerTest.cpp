@@ -1,9 +1,9 @@
-#include "packer/Packer.h"
+#include "tools/packer/Packer.h"
 
 #include <gmock/gmock.h>
 
-#include "packer/Image.h"
-#include "packer/Waveform.h"
+#include "tools/packer/Image.h"
+#include "tools/packer/Waveform.h"
 
 namespace packer {
 namespace {

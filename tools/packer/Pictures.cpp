@@ -117,7 +117,7 @@ std::string WriteIndex(const std::vector<Page>& pages) {
             if (const auto [first, isNew] = sheetByName.emplace(picture.name, picture.sheet); !isNew) {
                 throw FileError(picture.sheet, fmt::format("'{}' is also in {}", picture.name, first->second.string()));
             }
-            const std::array measures{page.width,    page.height,    x, y, picture.width, picture.height,
+            const std::array measures{page.width,     page.height,   x, y, picture.width, picture.height,
                                       picture.pivotX, picture.pivotY};
             index += fmt::format("{}\t{}\t{}\t{}\t{}\n", picture.name, page.atlas, page.name, fmt::join(measures, "\t"),
                                  fmt::join(picture.borders, "\t"));
@@ -127,10 +127,10 @@ std::string WriteIndex(const std::vector<Page>& pages) {
 }
 
 Product Raster(const Picture& picture) {
-    const std::string document = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}" )"
-        R"(preserveAspectRatio="xMidYMax">{}</svg>)",
-        picture.width * kRasterScale, picture.height * kRasterScale, picture.viewBox, picture.drawing);
+    const std::string document =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}" )"
+                    R"(preserveAspectRatio="xMidYMax">{}</svg>)",
+                    picture.width * kRasterScale, picture.height * kRasterScale, picture.viewBox, picture.drawing);
     const auto draw = [document](const fs::path& target, const auto&) {
         const ScratchFolder scratch;
         WriteFile(scratch / "picture.svg", document);

@@ -26,8 +26,8 @@ std::array<int, 4> ReadFourNumbers(const fs::path& file, pugi::xml_node symbol, 
     std::array<int, 4> numbers{};
     for (int& number : numbers) text >> number;
     if (std::string rest; text.fail() || text >> rest) {
-        throw FileError(file, fmt::format("the {} of '{}' must be four whole numbers", attribute,
-                                          symbol.attribute("id").value()));
+        throw FileError(
+            file, fmt::format("the {} of '{}' must be four whole numbers", attribute, symbol.attribute("id").value()));
     }
     return numbers;
 }
@@ -37,7 +37,8 @@ std::optional<Picture::Icon> ReadIcon(const fs::path& file, pugi::xml_node symbo
     std::istringstream text(symbol.attribute("data-icon").value());
     Picture::Icon icon;
     if (text >> icon.atlas >> icon.side && icon.side >= 1 && icon.side <= kLargestSide) return icon;
-    throw FileError(file, fmt::format("the data-icon of '{}' must be an atlas and a side", symbol.attribute("id").value()));
+    throw FileError(file,
+                    fmt::format("the data-icon of '{}' must be an atlas and a side", symbol.attribute("id").value()));
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ std::vector<Picture> Sheet::Pictures(const Kit& kit) const {
         }
         std::array<int, 4> borders{};
         if (symbol.attribute("data-slice")) borders = ReadFourNumbers(mFile, symbol, "data-slice");
-        pictures.push_back({mFile, name, width, height, -left, -top, borders, symbol.attribute("viewBox").value(), Compose(symbol, kit), ReadIcon(mFile, symbol)});
+        pictures.push_back({mFile, name, width, height, -left, -top, borders, symbol.attribute("viewBox").value(),
+                            Compose(symbol, kit), ReadIcon(mFile, symbol)});
     }
     return pictures;
 }
