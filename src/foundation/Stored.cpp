@@ -1,0 +1,73 @@
+#include "foundation/Stored.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Logging.h"
+#include "engine/base/Prefs.h"
+
+namespace {
+
+template <class T>
+std::optional<T> GetTime(std::string_view key) {
+    const std::string text = Prefs::GetString(key);
+    if (text.size() <= 1) return std::nullopt;
+    const std::optional<T> time = T::Parse(text);
+    if (!time) Stored::ReportDamage(key, "It is not a time");
+    return time.value_or(T());
+}
+
+}  // namespace
+
+bool Stored::GetFlag(std::string_view key, bool fallback) {
+    return Prefs::GetInt(key, fallback ? 1 : 0) == 1;
+}
+
+void Stored::SetFlag(std::string_view key, bool flag) {
+    Prefs::SetInt(key, flag ? 1 : 0);
+}
+
+std::optional<int64_t> Stored::GetInt64(std::string_view key) {
+    const std::string text = Prefs::GetString(key);
+    const auto value = ParseInt64(text);
+    if (!value && !text.empty()) ReportDamage(key, "It is not an integer");
+    return value;
+}
+
+void Stored::SetInt64(std::string_view key, int64_t value) {
+    Prefs::SetString(key, std::to_string(value));
+}
+
+std::optional<DateTime> Stored::GetDate(std::string_view key) {
+    return GetTime<DateTime>(key);
+}
+
+void Stored::SetDate(std::string_view key, DateTime date) {
+    Prefs::SetString(key, date.ToString());
+}
+
+std::optional<TimeSpan> Stored::GetSpan(std::string_view key) {
+    return GetTime<TimeSpan>(key);
+}
+
+void Stored::SetSpan(std::string_view key, TimeSpan span) {
+    Prefs::SetString(key, span.ToString());
+}
+
+bool Stored::ReadJson(std::string_view key, const std::function<void(const Json&)>& read) {
+    const std::string text = Prefs::GetString(key);
+    if (text.empty()) return false;
+    try {
+        read(Json::Parse(text));
+        return true;
+    } catch (const std::exception& error) {
+        ReportDamage(key, error.what());
+        return false;
+    }
+}
+
+void Stored::SetJson(std::string_view key, const Json& value) {
+    Prefs::SetString(key, value.Dump());
+}
+
+void Stored::ReportDamage(std::string_view key, std::string_view reason) {
+    LogError(Format("The saved item {0} is damaged and falls back to its default. {1}", key, reason));
+}

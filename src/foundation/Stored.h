@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
+
+// The encodings of saved items on top of the preference store. A damaged item is logged and counts as missing, so that
+// it never keeps the rest of a save from loading.
+namespace Stored {
+
+// 1 or 0.
+bool GetFlag(std::string_view key, bool fallback = false);
+void SetFlag(std::string_view key, bool flag);
+
+// Decimal text.
+std::optional<int64_t> GetInt64(std::string_view key);
+void SetInt64(std::string_view key, int64_t value);
+
+// None for a text of one character or less; the earliest date or a zero span for one that does not parse.
+std::optional<DateTime> GetDate(std::string_view key);
+void SetDate(std::string_view key, DateTime date);
+std::optional<TimeSpan> GetSpan(std::string_view key);
+void SetSpan(std::string_view key, TimeSpan span);
+
+// Hands the stored JSON value to `read`, which throws when it is not as it should be. False when nothing is stored or
+// `read` threw.
+bool ReadJson(std::string_view key, const std::function<void(const Json&)>& read);
+void SetJson(std::string_view key, const Json& value);
+
+// A JSON list of objects, each turned into a T by `read`, which throws for a damaged one. None unless all are sound.
+template <class T, class Read>
+std::optional<std::vector<T>> GetList(std::string_view key, Read read) {
+    std::vector<T> items;
+    const bool sound = ReadJson(key, [&](const Json& list) {
+        for (const Json& record : list.AsList()) {
+            if (!record.IsMap()) throw JsonError("A record is not an object");
+            items.push_back(read(record));
+        }
+    });
+    return sound ? std::optional(std::move(items)) : std::nullopt;
+}
+
+// The JSON list of what `write`, a function or a member, gives for each item.
+template <class Items, class Write>
+Json ToList(const Items& items, Write write) {
+    Json::List list;
+    for (const auto& item : items) list.push_back(std::invoke(write, item));
+    return list;
+}
+
+void ReportDamage(std::string_view key, std::string_view reason);
+
+}  // namespace Stored

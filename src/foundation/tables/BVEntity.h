@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "foundation/LangType.h"
+
+class JSONObject;
+
+// A table row: an id, and a name and a description in every language.
+class BVEntity {
+public:
+    static constexpr int kMissingId = 9999;
+
+    virtual ~BVEntity() = default;
+
+    // A row class calls this and then reads its own columns.
+    virtual void Init(const JSONObject& data) { setDatas(data); }
+    virtual void Update(const JSONObject& data) { setDatas(data); }
+
+    // In the current language.
+    const std::string& name() const;
+    const std::string& descript() const;
+    const std::string& name_eng() const { return mNames[static_cast<size_t>(LangType::ENG)]; }
+
+    int id = 0;
+
+private:
+    void setDatas(const JSONObject& data);
+
+    std::array<std::string, kLanguageCount> mNames;
+    std::array<std::string, kLanguageCount> mDescriptions;
+};
