@@ -1,0 +1,226 @@
+#include "platform/SaveFile.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <limits>
+#include <stdexcept>
+
+#include "engine/base/Logging.h"
+#include "platform/Notices.h"
+#include "platform/Owned.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSaveName = "save.db";
+constexpr const char* kCopyName = "last-good.db";
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), mCode(code) {}
+
+    // As opposed to a sound file that is out of reach for now.
+    bool IsDamage() const { return mCode == SQLITE_CORRUPT || mCode == SQLITE_NOTADB || mCode == SQLITE_ERROR; }
+
+private:
+    int mCode;
+};
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return {bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, column))};
+}
+
+PrefValue ColumnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        // SQLite stores NaN as null.
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+        default: return ColumnText(row, column);
+    }
+}
+
+int Bind(sqlite3_stmt* statement, int index, int value) {
+    return sqlite3_bind_int(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, float value) {
+    return sqlite3_bind_double(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+    return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+// One open SQLite file with its table of keys and values.
+class SaveFile::Database {
+public:
+    // Until `BeginWriting` the file is left exactly as it was found.
+    explicit Database(const fs::path& file) : mName(file) {
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        mHandle.reset(handle);
+        Check(result);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // This needs no shared-memory file, so a save still opens on a full disk.
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
+    }
+
+    // Built in memory, so that no half-made file can ever bear the name.
+    static bool Create(const fs::path& file, const PrefMap& values) {
+        Database database(":memory:");
+        database.Execute("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+        database.Write({values.begin(), values.end()});
+        sqlite3_int64 size = 0;
+        const Owned<unsigned char, sqlite3_free> bytes(sqlite3_serialize(database.mHandle.get(), "main", &size, 0));
+        return bytes && WriteFileAtomically(file, {reinterpret_cast<char*>(bytes.get()), static_cast<size_t>(size)});
+    }
+
+    PrefMap Read() {
+        const Statement check = Prepare("PRAGMA integrity_check(1)");
+        if (!Step(check) || ColumnText(check.get(), 0) != "ok") throw Error(SQLITE_CORRUPT);
+
+        PrefMap values;
+        const Statement rows = Prepare("SELECT key, value FROM preferences");
+        while (Step(rows)) values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+        return values;
+    }
+
+    void Write(const PrefChanges& changes) {
+        try {
+            Execute("BEGIN IMMEDIATE");
+            const Statement put = Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+            const Statement drop = Prepare("DELETE FROM preferences WHERE key = ?");
+            for (const auto& [key, value] : changes) {
+                const Statement& statement = value ? put : drop;
+                Check(Bind(statement.get(), 1, key));
+                if (value) Check(std::visit([&](const auto& held) { return Bind(put.get(), 2, held); }, *value));
+                Step(statement);
+                sqlite3_reset(statement.get());
+            }
+            Execute("COMMIT");
+        } catch (const DatabaseError&) {
+            sqlite3_exec(mHandle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    // A commit then never waits for the disk; a power cut costs the latest commits, but never a part of one.
+    void BeginWriting() {
+        if (mWriting) return;
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 200");
+        sqlite3_db_config(mHandle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        mWriting = true;
+    }
+
+private:
+    using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+    DatabaseError Error(int code) const { return {code, fmt::format("{}: {}", mName, sqlite3_errstr(code))}; }
+
+    void Check(int result) const {
+        if (result != SQLITE_OK) throw Error(result);
+    }
+
+    void Execute(const char* sql) { Check(sqlite3_exec(mHandle.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(mHandle.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    // True when it gives a row.
+    bool Step(const Statement& statement) {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw Error(result);
+        return result == SQLITE_ROW;
+    }
+
+    std::string mName;
+    Owned<sqlite3, sqlite3_close> mHandle;
+    bool mWriting = false;
+};
+
+SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)), mLock(mFolder / "save.lock") {
+    if (mLock.Result() == FileLock::State::Taken) {
+        throw std::runtime_error(fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
+    }
+    if (mLock.Result() == FileLock::State::Unavailable) {
+        throw std::runtime_error(fmt::format("A save cannot be kept in {}.", mFolder.string()));
+    }
+
+    if (const auto values = ReadIfSound(mFolder / kSaveName)) {
+        if (!Database::Create(mFolder / kCopyName, *values)) LogError("The copy of the save could not be renewed.");
+    } else {
+        StartAnew();
+    }
+    mDatabase = std::make_unique<Database>(mFolder / kSaveName);
+}
+
+SaveFile::~SaveFile() = default;
+
+PrefMap SaveFile::Load() {
+    return mDatabase->Read();
+}
+
+bool SaveFile::Commit(const PrefChanges& changes) {
+    try {
+        mDatabase->BeginWriting();
+        mDatabase->Write(changes);
+    } catch (const DatabaseError& error) {
+        if (!mFailing) Notices::Post(Notice::SaveFailing, error.what());
+        mFailing = true;
+        return false;
+    }
+    if (mFailing) Notices::Post(Notice::SaveWorking, mFolder.string());
+    mFailing = false;
+    return true;
+}
+
+std::optional<PrefMap> SaveFile::ReadIfSound(const fs::path& file) {
+    try {
+        if (!exists(file)) {
+            // A journal without its file must not be replayed into another.
+            SetAside(file);
+            return std::nullopt;
+        }
+        // SQLite would take an empty file for a new database and delete its journal.
+        if (file_size(file) == 0) throw DatabaseError(SQLITE_NOTADB, file.string() + ": the file is empty");
+        return Database(file).Read();
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw;
+        if (mDamage.empty()) mDamage = error.what();
+        SetAside(file);
+        return std::nullopt;
+    }
+}
+
+void SaveFile::SetAside(const fs::path& file) {
+    fs::path shelf;
+    for (int number = 1; shelf.empty() || exists(shelf); ++number) shelf = mFolder / "damaged" / std::to_string(number);
+
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const fs::path piece = file.string() + suffix;
+        if (!exists(piece)) continue;
+        create_directories(shelf);
+        rename(piece, shelf / piece.filename());
+    }
+}
+
+void SaveFile::StartAnew() {
+    const auto copy = ReadIfSound(mFolder / kCopyName);
+    if (!Database::Create(mFolder / kSaveName, copy.value_or(PrefMap{}))) {
+        throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
+    }
+    if (copy) {
+        Notices::Post(Notice::SaveRestored, mDamage.empty() ? "save.db was not found" : mDamage);
+    } else if (!mDamage.empty()) {
+        Notices::Post(Notice::SaveLost, mDamage);
+    }
+}

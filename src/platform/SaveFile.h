@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/Prefs.h"
+#include "platform/Files.h"
+
+// The preferences on disk: the SQLite file save.db, and last-good.db, a copy taken at each sound start. A damaged file
+// is moved to damaged/ and never written to. Trouble is posted to `Notices`.
+class SaveFile final : public PreferenceStorage {
+public:
+    // Throws when another process is playing this save, or when the folder cannot be used at all.
+    explicit SaveFile(std::filesystem::path folder);
+    ~SaveFile() override;
+
+    PrefMap Load() override;
+    bool Commit(const PrefChanges& changes) override;
+
+private:
+    class Database;
+
+    std::optional<PrefMap> ReadIfSound(const std::filesystem::path& file);
+    void SetAside(const std::filesystem::path& file);
+    void StartAnew();
+
+    std::filesystem::path mFolder;
+    FileLock mLock;
+    std::unique_ptr<Database> mDatabase;
+    std::string mDamage;
+    bool mFailing = false;
+};

@@ -1,0 +1,56 @@
+#include "platform/devices/NoticeBanner.h"
+
+#include <limits>
+
+#include "engine/host/Typesetter.h"
+#include "platform/devices/Window.h"
+
+namespace {
+
+constexpr float kSecondsShown = 15;
+constexpr uint32_t kTroubleColor = 0xB5403A;
+constexpr uint32_t kReliefColor = 0x3F8F4F;
+constexpr float kLettersAcross = 26;
+
+void AddQuad(DrawBatch& batch, const Rect& box, const Rect& uv, uint32_t rgb) {
+    const auto channel = [rgb](int shift) { return static_cast<uint8_t>(rgb >> shift); };
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        batch.vertices.push_back({box.At(corner), channel(16), channel(8), channel(0), 255, uv.At(corner)});
+    }
+}
+
+}  // namespace
+
+void NoticeBanner::Show(Notice notice) {
+    mNotice = notice;
+    mSecondsLeft = notice == Notice::SaveFailing ? std::numeric_limits<float>::infinity() : kSecondsShown;
+}
+
+void NoticeBanner::Advance(float realSeconds) {
+    mSecondsLeft -= realSeconds;
+}
+
+void NoticeBanner::Draw(Window& window, Typesetter& typesetter) const {
+    if (mSecondsLeft <= 0) return;
+    const Vec2 screen = window.ScreenSize();
+    const int fontSize = RoundToInt(std::min(screen.x, screen.y) / kLettersAcross);
+    const float margin = fontSize * 0.5f;
+    const ShapedText text = typesetter.Shape(Text(), fontSize, screen.x - 2 * margin, TextAlign::Center);
+    const Rect band{Vec2(0), {screen.x, text.size.y + 2 * margin}};
+
+    std::vector<DrawBatch> batches{{.clip = band}};
+    AddQuad(batches.back(), band, {}, mNotice == Notice::SaveWorking ? kReliefColor : kTroubleColor);
+    for (const ShapedText::Glyph& glyph : text.glyphs) {
+        const GlyphImage image = typesetter.Rasterise(glyph.id, fontSize, 0);
+        if (batches.back().image != image.image) batches.push_back({.image = image.image, .clip = band});
+        const Vec2 origin = band.Centre() - text.size * 0.5f + glyph.origin;
+        AddQuad(batches.back(), {origin + image.box.min, origin + image.box.max}, image.uv, 0xFFFFFF);
+    }
+    window.DrawOver(batches);
+}
+
+std::string NoticeBanner::Text() const {
+    const std::string_view key = NameOf(mNotice);
+    const std::string translated = mTranslate ? mTranslate(key) : std::string(key);
+    return translated == key ? std::string(Notices::PlainText(mNotice)) : translated;
+}

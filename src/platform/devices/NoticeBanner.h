@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Notices.h"
+
+class Typesetter;
+class Window;
+
+// Shows the latest notice across the top of the window, whatever scene is on and without holding up the game.
+class NoticeBanner {
+public:
+    // Gives the text of a key in the player's language, or the key itself while it has none.
+    using Translator = std::function<std::string(std::string_view key)>;
+
+    void SetTranslator(Translator translate) { mTranslate = std::move(translate); }
+    void Show(Notice notice);
+    void Advance(float realSeconds);
+    void Draw(Window& window, Typesetter& typesetter) const;
+
+private:
+    std::string Text() const;
+
+    Translator mTranslate;
+    Notice mNotice{};
+    float mSecondsLeft = 0;
+};

@@ -1,0 +1,239 @@
+#include "platform/devices/Window.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/base/Logging.h"
+#include "platform/Owned.h"
+#include "platform/devices/SdlSubsystem.h"
+
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+constexpr Vec2 kLargestOpeningSize{640, 1136};
+constexpr IVec2 kSmallestSize{180, 320};
+// Leaves room for the title bar.
+constexpr float kShareOfScreen = 0.92f;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+Surface NewSurface(IVec2 size, Uint32 format) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, SDL_BITSPERPIXEL(format), format));
+    if (!surface) Fail("An image cannot be made");
+    return surface;
+}
+
+// Where there is no display, SDL settles for a driver that shows nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+IVec2 OpeningSize() {
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kLargestOpeningSize;
+    const Vec2 room = Vec2(screen.w, screen.h) * kShareOfScreen / kLargestOpeningSize;
+    return glm::round(kLargestOpeningSize * std::min({room.x, room.y, 1.0f}));
+}
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255));
+}
+
+}  // namespace
+
+// SDL's window and renderer.
+class Window::Renderer {
+public:
+    void Start(std::optional<IVec2> size) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (!mVideo.emplace(SDL_INIT_VIDEO).IsRunning() || !HasDisplay()) {
+            throw std::runtime_error("There is no display to open a window on.");
+        }
+
+        const IVec2 opening = size ? *size : OpeningSize();
+        mWindow.reset(SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
+                                       SDL_WINDOW_RESIZABLE | (size ? 0 : SDL_WINDOW_ALLOW_HIGHDPI)));
+        if (!mWindow) Fail("The window cannot be opened");
+        if (!size) SDL_SetWindowMinimumSize(mWindow.get(), kSmallestSize.x, kSmallestSize.y);
+        mHandle.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+        if (!mHandle) Fail("The window cannot be drawn on");
+    }
+
+    SDL_Window* NativeWindow() const { return mWindow.get(); }
+    SDL_Renderer* Handle() const { return mHandle.get(); }
+
+    void Draw(const DrawBatch& batch, SDL_Texture* texture) {
+        const IVec2 low(RoundToInt(batch.clip.min.x), RoundToInt(batch.clip.min.y));
+        const IVec2 high(RoundToInt(batch.clip.max.x), RoundToInt(batch.clip.max.y));
+        if (high.x <= low.x || high.y <= low.y) return;
+        const SDL_Rect clip{low.x, low.y, high.x - low.x, high.y - low.y};
+        SDL_RenderSetClipRect(Handle(), &clip);
+
+        const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_SetRenderDrawBlendMode(Handle(), blend);
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
+
+        mVertices.clear();
+        for (const Vertex& v : batch.vertices) {
+            // SDL drops the whole batch over one coordinate that rounding has carried past the edge.
+            mVertices.push_back(
+                {{v.position.x, v.position.y}, {v.r, v.g, v.b, v.a}, {Clamp01(v.uv.x), Clamp01(v.uv.y)}});
+        }
+        const int quads = static_cast<int>(mVertices.size() / 4);
+        for (int quad = static_cast<int>(mIndices.size() / 6); quad < quads; ++quad) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) mIndices.push_back(quad * 4 + corner);
+        }
+        SDL_RenderGeometry(Handle(), texture, mVertices.data(), quads * 4, mIndices.data(), quads * 6);
+    }
+
+private:
+    std::optional<SdlSubsystem> mVideo;
+    Owned<SDL_Window, SDL_DestroyWindow> mWindow;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> mHandle;
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+};
+
+// Every image of a window. It becomes a texture when it is first drawn.
+class Window::Picture final : public StencilImage {
+public:
+    explicit Picture(std::filesystem::path file) : mFile(std::move(file)) {}
+    explicit Picture(Surface pixels) : mPixels(std::move(pixels)) {}
+
+    ~Picture() override {
+        // A renderer takes its textures with it.
+        if (mTexture && !mRenderer.expired()) SDL_DestroyTexture(mTexture);
+    }
+
+    void Paint(IVec2 corner, IVec2 size, const uint8_t* coverage, int stride) override {
+        for (int y = 0; y < size.y; ++y) {
+            Uint32* row = PixelAt(corner.x, corner.y + y);
+            for (int x = 0; x < size.x; ++x) row[x] = Uint32{coverage[y * stride + x]} << 24 | 0xFFFFFF;
+        }
+        const SDL_Rect painted{corner.x, corner.y, size.x, size.y};
+        SDL_UnionRect(&mStale, &painted, &mStale);
+    }
+
+    // Null when the picture cannot be shown.
+    SDL_Texture* Texture(const std::shared_ptr<Renderer>& renderer) const {
+        if (mRenderer.expired()) {
+            mRenderer = renderer;
+            mTexture = mPixels ? SDL_CreateTextureFromSurface(renderer->Handle(), mPixels.get())
+                               : IMG_LoadTexture(renderer->Handle(), mFile.c_str());
+            if (!mTexture) ReportProblem(fmt::format("The picture {} is unusable: {}", mFile.string(), SDL_GetError()));
+        } else if (mTexture && !SDL_RectEmpty(&mStale)) {
+            SDL_UpdateTexture(mTexture, &mStale, PixelAt(mStale.x, mStale.y), mPixels->pitch);
+        }
+        mStale = {};
+        return mTexture;
+    }
+
+private:
+    Uint32* PixelAt(int x, int y) const { return static_cast<Uint32*>(mPixels->pixels) + y * mPixels->pitch / 4 + x; }
+
+    std::filesystem::path mFile;
+    Surface mPixels;
+    mutable std::weak_ptr<Renderer> mRenderer;
+    mutable SDL_Texture* mTexture = nullptr;
+    mutable SDL_Rect mStale{};
+};
+
+std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
+    auto window = std::make_unique<Window>();
+    window->mRenderer = std::make_shared<Renderer>();
+    window->mRenderer->Start(size);
+    return window;
+}
+
+std::unique_ptr<Window> Window::Offscreen(IVec2 size) {
+    auto window = std::make_unique<Window>();
+    window->mOffscreenSize = size;
+    return window;
+}
+
+Window::Renderer& Window::Started() {
+    if (!mRenderer) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads the events that SDL would turn the signals into.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        mRenderer = Open(mOffscreenSize)->mRenderer;
+    }
+    return *mRenderer;
+}
+
+IVec2 Window::ScreenSize() const {
+    if (mOffscreenSize) return *mOffscreenSize;
+    IVec2 size;
+    SDL_GetRendererOutputSize(mRenderer->Handle(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+std::unique_ptr<Image> Window::OpenImage(const std::filesystem::path& file) {
+    return std::make_unique<Picture>(file);
+}
+
+std::unique_ptr<Image> Window::DecodeImage(std::string_view bytes, IVec2& size) {
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return nullptr;
+    Surface pixels(IMG_Load_RW(stream.get(), 0));
+    if (!pixels) return nullptr;
+    size = {pixels->w, pixels->h};
+    return std::make_unique<Picture>(std::move(pixels));
+}
+
+std::unique_ptr<StencilImage> Window::NewStencil(IVec2 size) {
+    Surface pixels = NewSurface(size, SDL_PIXELFORMAT_ARGB8888);
+    // Clear white, or filtering would darken the edges.
+    SDL_FillRect(pixels.get(), nullptr, 0x00FFFFFF);
+    return std::make_unique<Picture>(std::move(pixels));
+}
+
+void Window::Draw(Color background, std::span<const DrawBatch> batches) {
+    SDL_Renderer* renderer = Started().Handle();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderClear(renderer);
+    DrawOver(batches);
+}
+
+void Window::DrawOver(std::span<const DrawBatch> batches) {
+    Renderer& renderer = Started();
+    for (const DrawBatch& batch : batches) {
+        if (batch.vertices.empty()) continue;
+        SDL_Texture* texture = batch.image ? static_cast<const Picture*>(batch.image)->Texture(mRenderer) : nullptr;
+        if (texture || !batch.image) renderer.Draw(batch, texture);
+    }
+}
+
+void Window::Present() {
+    SDL_RenderPresent(Started().Handle());
+}
+
+void Window::SavePng(const std::filesystem::path& file) {
+    const Surface shot = NewSurface(ScreenSize(), SDL_PIXELFORMAT_RGB24);
+    const bool saved =
+        SDL_RenderReadPixels(Started().Handle(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot.get(), file.c_str()) == 0;
+    if (!saved) Fail(fmt::format("{} cannot be written", file.string()));
+    Present();
+}
+
+Vec2 Window::PixelDensity() const {
+    if (mOffscreenSize) return Vec2(1);
+    IVec2 size;
+    SDL_GetWindowSize(mRenderer->NativeWindow(), &size.x, &size.y);
+    return Vec2(ScreenSize()) / Vec2(glm::max(size, 1));
+}
+
+void Window::KeepScreenAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/host/Graphics.h"
+
+// An image in memory that is painted bit by bit, in white.
+class StencilImage : public Image {
+public:
+    // `coverage` holds a byte a pixel, in rows that are `stride` bytes apart.
+    virtual void Paint(IVec2 corner, IVec2 size, const uint8_t* coverage, int stride) = 0;
+};
+
+// The surface that the game is drawn on: a window of the desktop, or pixels that nobody sees but in a screenshot.
+class Window final : public Graphics {
+public:
+    // Resizable. Without a size it opens in portrait, as large as fits the screen. Throws when there is no display.
+    static std::unique_ptr<Window> Open(std::optional<IVec2> size = {});
+    // Needs no display, and starts OpenGL only when it first draws.
+    static std::unique_ptr<Window> Offscreen(IVec2 size);
+
+    IVec2 ScreenSize() const override;
+    std::unique_ptr<Image> OpenImage(const std::filesystem::path& file) override;
+    std::unique_ptr<Image> DecodeImage(std::string_view bytes, IVec2& size) override;
+    void Draw(Color background, std::span<const DrawBatch> batches) override;
+
+    // Clear at first.
+    std::unique_ptr<StencilImage> NewStencil(IVec2 size);
+    // Adds to the frame that `Draw` began.
+    void DrawOver(std::span<const DrawBatch> batches);
+    // Both end the frame. The second throws when the file cannot be written.
+    void Present();
+    void SavePng(const std::filesystem::path& file);
+
+    // How many pixels one unit of the desktop's pointer positions is.
+    Vec2 PixelDensity() const;
+    void KeepScreenAwake(bool awake);
+
+private:
+    class Renderer;
+    class Picture;
+
+    Renderer& Started();
+
+    // Images watch it, as they may outlive the window.
+    std::shared_ptr<Renderer> mRenderer;
+    std::optional<IVec2> mOffscreenSize;
+};
