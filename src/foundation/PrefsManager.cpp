@@ -3,6 +3,9 @@
 #include "engine/base/Prefs.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "platform/Device.h"
+#include "platform/ProtectedStore.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ constexpr std::string_view kOrbreyLogin = "IsOrbreyLogin";
 constexpr std::string_view kOrbreyId = "OrbreyId";
 constexpr std::string_view kSelectedSlot = "selectSlotNum";
 
+constexpr std::string_view kCookie = "Cookie";
+constexpr std::string_view kAccessToken = "OrbreyAT";
+
 DateTime GetShowTime(std::string_view key) {
     return DateTime::ParseCompact(Prefs::GetString(key)).value_or(*DateTime::From(1970, 1, 1, 12));
 }
@@ -32,8 +38,7 @@ namespace PrefsManager {
 LangType GetLang() {
     const int stored = Prefs::GetInt(kLanguage, -1);
     if (stored >= 0 && stored < kLanguageCount) return static_cast<LangType>(stored);
-    // TODO(Device): KOR when the system language is Korean.
-    const LangType language = LangType::ENG;
+    const LangType language = Device::SystemLanguage() == "ko" ? LangType::KOR : LangType::ENG;
     SetLangType(language);
     return language;
 }
@@ -72,12 +77,12 @@ void SetServerPush(bool on) {
 
 void ToggleMusic() {
     SetMusicOn(!IsOnMusic());
-    // TODO(SoundManager): ChangeVolum
+    SoundManager::instance().ChangeVolum();
 }
 
 void ToggleSound() {
     SetSFXOn(!IsOnSFX());
-    // TODO(SoundManager): ChangeVolum
+    SoundManager::instance().ChangeVolum();
 }
 
 bool IsUnzipUnitAsset() {
@@ -157,13 +162,36 @@ void SetOrbreyId(std::string id) {
     Prefs::SetString(kOrbreyId, std::move(id));
 }
 
-// TODO(ProtectedStore): the token, the cookie and GetUniqueID.
+std::string GetOrbreyAT() {
+    return ProtectedStore::Get(kAccessToken);
+}
+
+void SetOrbreyAT(std::string_view token) {
+    ProtectedStore::Set(kAccessToken, token);
+}
+
+std::string GetCookieInfo() {
+    return ProtectedStore::Get(kCookie);
+}
+
+void SetCookieInfo(std::string_view cookie) {
+    ProtectedStore::Set(kCookie, cookie);
+}
+
+bool isValidCookieInfo() {
+    return !GetCookieInfo().empty();
+}
+
+std::string GetUniqueID() {
+    return Device::UniqueId();
+}
 
 void RemovePrefsData() {
     for (std::string_view key : {kLanguage, kMusic, kEffects, kPush, kUnitsUnzipped, kPlayCount, kAdTime, kCrmTime,
                                  kReviewShown, kGameVersion, kLoggedIn, kOrbreyLogin, kSelectedSlot}) {
         Prefs::DeleteKey(key);
     }
+    ProtectedStore::Delete(kCookie);
 }
 
 void RemoveData() {

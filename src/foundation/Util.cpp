@@ -15,6 +15,11 @@ Color Util::HexColorChange(std::string_view hexColor) {
     return Color::FromHex(hexColor).value_or(WhiteColor);
 }
 
+Color Util::hexToColor(std::string_view hex) {
+    if (const auto color = Color::FromHex(Replace(hex, "#", ""))) return *color;
+    throw std::invalid_argument(Format("{0} is not a colour", hex));
+}
+
 int Util::Random(std::span<const float> rates) {
     const float roll = GameRandom().Value();
     float sum = 0;

@@ -46,6 +46,8 @@ std::string NumberSymbol(int64_t lnum, bool numberSym = false);
 
 // "#RRGGBB" or "#RRGGBBAA". Any other text gives white.
 Color HexColorChange(std::string_view hexColor);
+// The same, with or without the '#', but any other text throws `std::invalid_argument`.
+Color hexToColor(std::string_view hex);
 
 // A member by its name in any case, or any integer. Throws `std::invalid_argument` for other texts.
 template <NamedEnum E>

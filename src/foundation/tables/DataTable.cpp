@@ -2,11 +2,18 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Format.h"
+#include "platform/Crypto.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUnnamedTable = "Sorrelkin";
+
+std::optional<std::string> WithoutByteOrderMark(std::optional<std::string> text) {
+    if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+    return text;
+}
 
 }  // namespace
 
@@ -24,15 +31,22 @@ void DataTable::LoadText(std::string_view text) {
     InsertTable(kUnnamedTable, text);
 }
 
-void DataTable::LoadFile(std::string_view tableName, bool /*useEncrypt*/) {
-    // TODO(Aes): read the cache folder's "Assets/<tableName>", deciphered with Aes::Decrypt (Simple), into InsertJson.
-    LoadLocalFile(tableName);
+void DataTable::LoadFile(std::string_view tableName, bool useEncrypt) {
+    auto json = ReadDownloaded(tableName);
+    if (!json) return LoadLocalFile(tableName);
+    if (useEncrypt) {
+        json = Crypto::DecodeBase64(*json);
+        // TODO(Aes): json = Aes::Decrypt of these bytes in mode Simple; none when it fails.
+    }
+    if (const auto rows = JSONObject(json.value_or("")).GetJSONList(tableName)) InsertData(*rows);
 }
 
 std::optional<std::string> DataTable::ReadResource(std::string_view tableName) {
-    auto text = Assets::ReadText(Format("tables/{0}.tsv", tableName));
-    if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
-    return text;
+    return WithoutByteOrderMark(Assets::ReadText(Format("tables/{0}.tsv", tableName)));
+}
+
+std::optional<std::string> DataTable::ReadDownloaded(std::string_view tableName) {
+    return WithoutByteOrderMark(ReadFile(UserFolders::Cache() / "Assets" / tableName));
 }
 
 void DataTable::InsertTable(std::string_view tableName, std::string_view text) {
@@ -40,8 +54,4 @@ void DataTable::InsertTable(std::string_view tableName, std::string_view text) {
     const auto rows = table.GetJSONList(tableName);
     if (!rows) throw std::runtime_error("A cell cannot be read.");
     InsertData(*rows);
-}
-
-void DataTable::InsertJson(std::string_view tableName, std::string_view json) {
-    if (const auto rows = JSONObject(json).GetJSONList(tableName)) InsertData(*rows);
 }

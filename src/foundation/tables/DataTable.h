@@ -20,13 +20,14 @@ public:
 
     // The text of a built-in table, without a byte-order mark.
     static std::optional<std::string> ReadResource(std::string_view tableName);
+    // The same for the downloaded copy in the cache folder.
+    static std::optional<std::string> ReadDownloaded(std::string_view tableName);
 
 protected:
     virtual void InsertData(const std::vector<JSONObject>& datas) = 0;
 
 private:
     void InsertTable(std::string_view tableName, std::string_view text);
-    void InsertJson(std::string_view tableName, std::string_view json);
 };
 
 // The loader of a table that has one row.

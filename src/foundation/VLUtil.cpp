@@ -1,0 +1,58 @@
+#include "foundation/VLUtil.h"
+
+#include "engine/base/Prefs.h"
+#include "engine/base/Random.h"
+#include "foundation/Config.h"
+#include "foundation/Util.h"
+#include "world/buildings/BuildingTypes.h"
+
+namespace {
+
+int sUniqueKey = 0;
+
+}  // namespace
+
+namespace VLUtil {
+
+int UseUniqueKey() {
+    sUniqueKey = ToInt(sUniqueKey + 1.0);
+    saveUniqueKey();
+    return sUniqueKey;
+}
+
+void loadUniqueKey() {
+    sUniqueKey = Prefs::GetInt(Config::SAVE_UNIQUE_KEY);
+}
+
+void saveUniqueKey() {
+    Prefs::SetInt(Config::SAVE_UNIQUE_KEY, sUniqueKey);
+}
+
+void SetUniqueKey(int key) {
+    sUniqueKey = key;
+}
+
+float Randvalue() {
+    return GameRandom().Value();
+}
+
+BuildingType GetRandomBuildType() {
+    const int band = FloorToInt(Randvalue() * static_cast<float>(EnumCount<BuildingType>()));
+    return EnumFromInt<BuildingType>(band).value_or(BuildingType::None);
+}
+
+float Operator(Operation oper, float x, float y) {
+    switch (oper) {
+        case Operation::Addition: return x + y;
+        case Operation::Subtraction: return x - y;
+        case Operation::Multiply: return x * y;
+        case Operation::Division: return x / y;
+    }
+    return -1;
+}
+
+Color GetLabelColor(bool active) {
+    return active ? Util::ActiveLabelColor : Util::DeActiveLabelColor;
+}
+
+}  // namespace VLUtil

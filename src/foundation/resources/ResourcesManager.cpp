@@ -1,0 +1,56 @@
+#include "foundation/resources/ResourcesManager.h"
+
+#include "engine/base/Assets.h"
+#include "engine/base/Immortal.h"
+#include "engine/host/Audio.h"
+#include "engine/host/Host.h"
+
+namespace {
+
+ResourcesManager::Cache& TheCache() {
+    return Immortal<ResourcesManager::Cache>();
+}
+
+template <class T>
+std::shared_ptr<T> LoadBuiltIn(const std::string& path);
+
+template <>
+std::shared_ptr<AudioClip> LoadBuiltIn(const std::string& path) {
+    const auto file = Assets::Find("audio/" + path + ".ogg");
+    return file && TheHost().audio ? TheHost().audio->Load(*file, path) : nullptr;
+}
+
+}  // namespace
+
+template <class T>
+std::shared_ptr<T> ResourcesManager::LoadAsset(AssetBundleType kind, std::string_view /*assetKey*/,
+                                               std::string_view path) {
+    const std::string key = Replace(path, "\\", "/");
+    auto& cache = TheCache()[kind];
+    if (const auto entry = cache.find(key); entry != cache.end()) {
+        if (const auto* cached = std::any_cast<std::shared_ptr<T>>(&entry->second)) return *cached;
+    }
+    // TODO(AssetManager): first GetUnitAsset(assetKey, key) for Prefab_Unit, then GetAsset(kind, key) unless None.
+    std::shared_ptr<T> asset = LoadBuiltIn<T>(key);
+    if (asset) cache[key] = asset;
+    return asset;
+}
+
+template std::shared_ptr<AudioClip> ResourcesManager::LoadAsset(AssetBundleType, std::string_view, std::string_view);
+
+void ResourcesManager::CleanCached(AssetBundleType type) {
+    std::erase_if(TheCache(), [type](const auto& entry) { return IsInUnloadGroup(entry.first, type); });
+    // TODO(AssetManager): UnloadAssetBundle(type, false)
+}
+
+bool ResourcesManager::CleanCachedOverNumberOf(AssetBundleType type, int number) {
+    auto& cache = TheCache()[type];
+    if (std::ssize(cache) < number) return false;
+    cache.clear();
+    // TODO(AssetManager): UnloadUnitAssetBundle(false) for Prefab_Unit
+    return true;
+}
+
+const ResourcesManager::Cache& ResourcesManager::cachedAsset() {
+    return TheCache();
+}
