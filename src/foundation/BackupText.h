@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Prefs.h"
+
+// The format of the cloud backup: one flat JSON object of the preferences that hold the player's progress.
+namespace BackupText {
+
+std::string Write(int landscapeSlots);
+// The preferences that the text holds; none when a member is missing or of the wrong type.
+std::optional<PrefMap> Read(std::string_view text, int landscapeSlots);
+
+}  // namespace BackupText

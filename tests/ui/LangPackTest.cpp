@@ -1,0 +1,59 @@
+#include "ui/localisation/LangPack.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+
+#include "engine/base/Prefs.h"
+#include "foundation/PrefsManager.h"
+#include "foundation/tables/DataTable.h"
+#include "platform/Files.h"
+#include "platform/UserFolders.h"
+
+namespace {
+
+std::set<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+)");
+    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
+}
+
+}  // namespace
+
+TEST(LangPack, ReadsADownloadedTableTolerantly) {
+    WriteFileAtomically(UserFolders::Cache() / "Assets/Langs",
+                        "Key\tNotes\teng\r\n"
+                        "twice\t\tfirst\\n{0}\r\n"
+                        "twice\t\tsecond\r\n"
+                        "\r\n"
+                        "short\tonly\r\n"
+                        "long\t\ttext\textra\r\n");
+    PrefsManager::SetLangType(LangType::ENG);
+    EXPECT_EQ(LangPack::Get("twice", 2), "first\n2");
+    EXPECT_EQ(LangPack::Get("short"), "short");
+    EXPECT_EQ(LangPack::Get("long"), "text");
+
+    PrefsManager::SetLangType(LangType::GER);
+    LangPack::ChangeLangType();
+    EXPECT_EQ(LangPack::Get("long"), "");
+}
+
+TEST(LangPack, EveryShippedKeyIsTranslatedOnceWithTheSamePlaceholders) {
+    LangPack::ChangeLangType(LangType::ENG);
+    const LangPack::Dictionary english = LangPack::dictionary();
+    const std::string table = *DataTable::ReadResource(LangPack::kTableName);
+    std::set<std::string_view> keys;
+    for (std::string_view line : Split(Trim(table), '\n')) {
+        const auto cells = Split(line, '\t');
+        EXPECT_EQ(cells.size(), 1u + kLanguageCount) << cells[0];
+        EXPECT_TRUE(keys.insert(cells[0]).second) << cells[0] << " is there twice";
+    }
+    for (int language = 0; language < kLanguageCount; ++language) {
+        LangPack::ChangeLangType(static_cast<LangType>(language));
+        EXPECT_EQ(Prefs::GetInt("LangType"), language);
+        for (const auto& [key, text] : english) {
+            EXPECT_NE(LangPack::Get(key), "") << key;
+            EXPECT_EQ(Placeholders(LangPack::Get(key)), Placeholders(text)) << key << " in language " << language;
+        }
+    }
+}
