@@ -1,0 +1,317 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/base/Immortal.h"
+#include "engine/layout/Schema.h"
+#include "engine/render/Drawable.h"
+
+namespace {
+
+struct Graveyard {
+    std::vector<std::unique_ptr<Node>> nodes;
+};
+
+}  // namespace
+
+Node& Node::Root() {
+    static Node* const root = new Node();
+    return *root;
+}
+
+Node& Node::Create(std::string name, Node* parent) {
+    std::unique_ptr<Node> node(new Node());
+    Node& created = *node;
+    created.mName = std::move(name);
+    (parent ? *parent : Root()).Adopt(std::move(node));
+    return created;
+}
+
+void Node::Destroy() {
+    if (mDying) return;
+    MarkDying();
+    UpdateActiveInTree();
+    ReconcileComponents();
+    for (Node* node : Subtree()) {
+        for (size_t i = 0; i < node->mComponents.size(); ++i) {
+            Component& component = *node->mComponents[i];
+            if (std::exchange(component.mCreated, false)) component.OnDestroy();
+        }
+    }
+    for (Node* node : Subtree()) {
+        node->Expire();
+        for (const auto& component : node->mComponents) component->Expire();
+    }
+    Immortal<Graveyard>().nodes.push_back(Detach());
+}
+
+void Node::MarkDying() {
+    mDying = true;
+    for (const auto& child : mChildren) child->MarkDying();
+}
+
+void Node::DestroyChildren() {
+    for (Node* child : Children()) child->Destroy();
+}
+
+void Node::FreeDestroyed() {
+    Immortal<Graveyard>().nodes.clear();
+}
+
+void Node::KeepAcrossScenes() {
+    mKept = true;
+    SetLayer(GetLayer());
+    SetParent(nullptr);
+}
+
+std::string Node::Path() const {
+    if (!mParent) return mName;
+    int namesakes = 0;
+    int rank = 0;
+    for (const auto& sibling : mParent->mChildren) {
+        if (sibling.get() == this) rank = namesakes;
+        if (sibling->mName == mName) ++namesakes;
+    }
+    const std::string name = namesakes > 1 ? mName + '[' + std::to_string(rank) + ']' : mName;
+    return mParent == &Root() ? name : mParent->Path() + '/' + name;
+}
+
+Layer Node::GetLayer() const {
+    if (mLayer) return *mLayer;
+    return mParent ? mParent->GetLayer() : Layer::Default;
+}
+
+void Node::SetParent(Node* parent) {
+    if (!parent) parent = &Root();
+    if (parent == mParent || mDying) return;
+    parent->Adopt(Detach());
+    ReconcileComponents();
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    auto& siblings = mParent->mChildren;
+    const auto place = siblings.begin() + SiblingIndex();
+    std::unique_ptr<Node> self = std::move(*place);
+    siblings.erase(place);
+    mParent = nullptr;
+    return self;
+}
+
+void Node::Adopt(std::unique_ptr<Node> child) {
+    Node& adopted = *mChildren.emplace_back(std::move(child));
+    adopted.mParent = this;
+    // What is made under a destroyed node never wakes, and is freed with it.
+    if (mDying) adopted.MarkDying();
+    adopted.UpdateActiveInTree();
+    adopted.FollowParent();
+}
+
+std::vector<Node*> Node::Children() const {
+    std::vector<Node*> children;
+    children.reserve(mChildren.size());
+    for (const auto& child : mChildren) children.push_back(child.get());
+    return children;
+}
+
+int Node::SiblingIndex() const {
+    if (!mParent) return -1;
+    const auto& siblings = mParent->mChildren;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    Node* parent = mParent;
+    if (!parent) return;
+    std::unique_ptr<Node> self = Detach();
+    parent->mChildren.insert(parent->mChildren.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+    mParent = parent;
+}
+
+Node* Node::Find(std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    std::vector<Node*> queue{this};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        for (const auto& child : queue[i]->mChildren) {
+            if (child->mName == name) return slash == path.npos ? child.get() : child->Find(path.substr(slash + 1));
+            if (!child->mChildren.empty()) queue.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Node::Subtree() {
+    std::vector<Node*> nodes;
+    CollectSubtree(nodes);
+    return nodes;
+}
+
+void Node::CollectSubtree(std::vector<Node*>& nodes) {
+    nodes.push_back(this);
+    for (const auto& child : mChildren) child->CollectSubtree(nodes);
+}
+
+void Node::SetActive(bool active) {
+    if (active == mActive) return;
+    const bool wasActiveInTree = mActiveInTree;
+    mActive = active;
+    UpdateActiveInTree();
+    if (mActiveInTree != wasActiveInTree) ReconcileComponents();
+}
+
+void Node::UpdateActiveInTree() {
+    const bool active = mActive && !mDying && mParent && mParent->mActiveInTree;
+    if (active == mActiveInTree) return;
+    mActiveInTree = active;
+    if (!active) {
+        for (const auto& component : mComponents) component->StopAllRoutines();
+    }
+    for (const auto& child : mChildren) child->UpdateActiveInTree();
+}
+
+// The hooks may add components and add, move or destroy nodes, hence the index and the copy.
+void Node::ReconcileComponents() {
+    for (size_t i = 0; i < mComponents.size(); ++i) mComponents[i]->Reconcile();
+    for (Node* child : Children()) child->ReconcileComponents();
+}
+
+void Node::CreateComponents() {
+    for (Node* child : Children()) child->CreateComponents();
+    for (size_t i = 0; i < mComponents.size(); ++i) mComponents[i]->Create();
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component) {
+    component->mNode = this;
+    if (!IsAlive()) component->Expire();
+    if (!mSortable) mSortable = dynamic_cast<Sortable*>(component.get());
+    if (!mDrawable) mDrawable = dynamic_cast<Drawable*>(component.get());
+    return *mComponents.emplace_back(std::move(component));
+}
+
+void Node::Wake(Component& component) {
+    component.Create();
+    component.Reconcile();
+}
+
+void Node::WakeSubtree() {
+    CreateComponents();
+    ReconcileComponents();
+}
+
+void Node::Send(std::string_view handler) {
+    for (size_t i = 0; i < mComponents.size() && IsAlive(); ++i) {
+        Component& component = *mComponents[i];
+        if (const auto method = FindHandler(component, handler)) (component.*method)();
+    }
+}
+
+void Node::Broadcast(std::string_view handler) {
+    for (Node* node : Subtree()) node->Send(handler);
+}
+
+void Node::SetPosition(Vec2 position) {
+    mPosition = position;
+    Moved();
+}
+
+void Node::SetScale(Vec2 scale) {
+    mScale = scale;
+    Moved();
+}
+
+void Node::SetRotation(float degrees) {
+    mRotation = degrees;
+    Moved();
+}
+
+void Node::SetSquash(float factor) {
+    mSquash = factor;
+    Moved();
+}
+
+void Node::SetContentOffset(Vec2 offset) {
+    mContentOffset = offset;
+    for (const auto& child : mChildren) child->Moved();
+}
+
+void Node::Moved() {
+    mToParentStale = true;
+    InvalidateToRoot();
+}
+
+void Node::InvalidateToRoot() {
+    if (std::exchange(mToRootStale, true)) return;
+    for (const auto& child : mChildren) child->InvalidateToRoot();
+}
+
+// The point of the parent's space that the position is measured from.
+Vec2 Node::Base() const {
+    if (!mParent) return Vec2{0};
+    Vec2 base = mAnchor ? mParent->Box().At(*mAnchor) : Vec2{0};
+    for (const int axis : {0, 1}) {
+        if (mFill[axis]) base[axis] = mParent->Box().min[axis] + mFill[axis]->x + mSize[axis] * mPivot[axis];
+    }
+    return base + mParent->mContentOffset;
+}
+
+const Affine& Node::ToParent() const {
+    if (std::exchange(mToParentStale, false)) mToParent = Affine::From(Base() + mPosition, mRotation, mScale * mSquash);
+    return mToParent;
+}
+
+const Affine& Node::ToRoot() const {
+    if (std::exchange(mToRootStale, false)) {
+        mToRoot = mParent ? mParent->ToRoot() * ToParent() : ToParent();
+        mWorldPosition = mToRoot.origin / kUnitsPerWorldUnit;
+    }
+    return mToRoot;
+}
+
+Vec2 Node::WorldPosition() const {
+    ToRoot();
+    return mWorldPosition;
+}
+
+void Node::SetWorldPosition(Vec2 position) {
+    SetPosition((mParent ? mParent->WorldToLocal(position) : position * kUnitsPerWorldUnit) - Base());
+    ToRoot();
+    mWorldPosition = position;
+}
+
+Vec2 Node::WorldToLocal(Vec2 point) const {
+    return ToRoot().Inverse().value_or(Affine{})(point * kUnitsPerWorldUnit);
+}
+
+void Node::SetSize(Vec2 size) {
+    mSize = size;
+    FollowParent();
+}
+
+void Node::SetPivot(Vec2 pivot) {
+    mPivot = pivot;
+    Reshaped();
+}
+
+void Node::SetAnchor(std::optional<Vec2> anchor) {
+    mAnchor = anchor;
+    Moved();
+}
+
+void Node::SetFill(int axis, std::optional<Vec2> margins) {
+    mFill[axis] = margins;
+    FollowParent();
+}
+
+void Node::FollowParent() {
+    for (const int axis : {0, 1}) {
+        if (mFill[axis] && mParent) mSize[axis] = std::max(0.0f, mParent->mSize[axis] - mFill[axis]->x - mFill[axis]->y);
+    }
+    Reshaped();
+}
+
+void Node::Reshaped() {
+    Moved();
+    for (const auto& child : mChildren) {
+        if (child->mAnchor || child->mFill[0] || child->mFill[1]) child->FollowParent();
+    }
+}
