@@ -67,7 +67,8 @@ Collider* Collider::AtScreenPoint(Vec2 point) {
         Collider* front = nullptr;
         for (Collider* collider : Running()) {
             if (collider->mTrigger || !collider->Holds(rootPoint)) continue;
-            if (camera->Shows(collider->GetNode().GetLayer()) && (!front || IsInFront(collider, front))) front = collider;
+            if (camera->Shows(collider->GetNode().GetLayer()) && (!front || IsInFront(collider, front)))
+                front = collider;
         }
         if (front) return front;
     }

@@ -22,7 +22,8 @@ struct Document {
     std::vector<ptrdiff_t> lineEnds;
 
     Document(std::string name, const std::string& text) : file(std::move(name)) {
-        for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at) lineEnds.push_back(static_cast<ptrdiff_t>(at));
+        for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at)
+            lineEnds.push_back(static_cast<ptrdiff_t>(at));
         const auto result = xml.load_string(text.c_str());
         if (!result) throw AssetError(file, LineAt(result.offset), result.description());
     }
@@ -225,7 +226,8 @@ private:
         if (!named && !body.front().xml.attribute("id")) plan.name = use.Name();
 
         const bool placesChildren =
-            !definition.xml.find_node([](pugi::xml_node xml) { return std::string_view(xml.name()) == "Children"; }).empty();
+            !definition.xml.find_node([](pugi::xml_node xml) { return std::string_view(xml.name()) == "Children"; })
+                 .empty();
         ExpandChildren(use, outer, plan, placesChildren ? Pick::Components : Pick::All);
         parent.children.push_back(std::move(plan));
     }
@@ -287,8 +289,14 @@ NodePlan::NodeSetter FindNodeSetter(std::string_view attribute) {
         {"scale", [](Node& node, Text text) { node.SetScale(Read<Vec2>(text)); }},
         {"rotation", [](Node& node, Text text) { node.SetRotation(Read<float>(text)); }},
         {"size", [](Node& node, Text text) { node.SetSize(Read<Vec2>(text)); }},
-        {"width", [](Node& node, Text text) { node.SetSize({Read<float>(text), node.Size().y}); }},
-        {"height", [](Node& node, Text text) { node.SetSize({node.Size().x, Read<float>(text)}); }},
+        {"width",
+         [](Node& node, Text text) {
+             node.SetSize({Read<float>(text), node.Size().y});
+         }},
+        {"height",
+         [](Node& node, Text text) {
+             node.SetSize({node.Size().x, Read<float>(text)});
+         }},
         {"pivot", [](Node& node, Text text) { node.SetPivot(Read<Vec2>(text)); }},
         {"anchor", [](Node& node, Text text) { node.SetAnchor(Read<Vec2>(text)); }},
         {"fillX", [](Node& node, Text text) { node.SetFill(0, Read<Vec2>(text)); }},

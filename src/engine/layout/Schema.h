@@ -146,7 +146,7 @@ private:
 };
 
 template <class T, std::derived_from<Component> Base>
-    requires std::derived_from<T, Base>
+requires std::derived_from<T, Base>
 bool RegisterComponent(std::string_view name) {
     ComponentType& type = ComponentType::Register(name, typeid(T), typeid(Base));
     if constexpr (std::is_default_constructible_v<T>) type.make = &Component::Make<T>;

@@ -15,7 +15,18 @@ namespace {
 // The packer's list of every picture.
 struct Index {
     static constexpr std::string_view kFile = "pictures/index.tsv";
-    enum Column { Name, Atlas, Page, PageSize, Place = 5, Size = 7, Pivot = 9, LeftTop = 11, RightBottom = 13, Count = 15 };
+    enum Column {
+        Name,
+        Atlas,
+        Page,
+        PageSize,
+        Place = 5,
+        Size = 7,
+        Pivot = 9,
+        LeftTop = 11,
+        RightBottom = 13,
+        Count = 15
+    };
 
     std::map<std::string, Picture, std::less<>> pictures;
     std::map<std::string, std::shared_ptr<PicturePage>> pages;
@@ -79,7 +90,8 @@ const Picture* Pictures::Require(std::string_view name) {
 }
 
 bool Pictures::HasAtlas(std::string_view atlas) {
-    return std::ranges::any_of(Immortal<Index>().pictures, [&](const auto& entry) { return entry.second.atlas == atlas; });
+    return std::ranges::any_of(Immortal<Index>().pictures,
+                               [&](const auto& entry) { return entry.second.atlas == atlas; });
 }
 
 void Pictures::UnloadAtlas(std::string_view atlas) {

@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include <utility>
+
 #include "engine/base/Immortal.h"
 #include "engine/host/Graphics.h"
 #include "engine/host/Host.h"

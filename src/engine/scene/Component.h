@@ -100,10 +100,18 @@ private:
 template <class T>
 std::unique_ptr<Component> Component::Make() {
     // An inherited hook has the type `Method`; an override has another type or is out of reach.
-    constexpr bool noFixed = requires { requires std::same_as<decltype(&T::FixedUpdate), Method>; };
-    constexpr bool noUpdate = requires { requires std::same_as<decltype(&T::Update), Method>; };
-    constexpr bool noAnimate = requires { requires std::same_as<decltype(&T::Animate), Method>; };
-    constexpr bool noLate = requires { requires std::same_as<decltype(&T::LateUpdate), Method>; };
+    constexpr bool noFixed = requires {
+        requires std::same_as<decltype(&T::FixedUpdate), Method>;
+    };
+    constexpr bool noUpdate = requires {
+        requires std::same_as<decltype(&T::Update), Method>;
+    };
+    constexpr bool noAnimate = requires {
+        requires std::same_as<decltype(&T::Animate), Method>;
+    };
+    constexpr bool noLate = requires {
+        requires std::same_as<decltype(&T::LateUpdate), Method>;
+    };
     std::unique_ptr<Component> component(new T());
     component->mWorksIn = {!noFixed, !noUpdate, !noAnimate, !noLate};
     return component;

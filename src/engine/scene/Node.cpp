@@ -304,7 +304,8 @@ void Node::SetFill(int axis, std::optional<Vec2> margins) {
 
 void Node::FollowParent() {
     for (const int axis : {0, 1}) {
-        if (mFill[axis] && mParent) mSize[axis] = std::max(0.0f, mParent->mSize[axis] - mFill[axis]->x - mFill[axis]->y);
+        if (mFill[axis] && mParent)
+            mSize[axis] = std::max(0.0f, mParent->mSize[axis] - mFill[axis]->x - mFill[axis]->y);
     }
     Reshaped();
 }

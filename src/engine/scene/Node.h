@@ -104,6 +104,7 @@ public:
     void SetAnchor(std::optional<Vec2> anchor);
     // Stretches the box over the parent's along one axis (0 is x), less a margin at the low and at the high end.
     void SetFill(int axis, std::optional<Vec2> margins);
+    bool Fills(int axis) const { return mFill[axis].has_value(); }
 
     // Fades the node and all below it.
     float Alpha() const { return mAlpha; }
