@@ -4,6 +4,8 @@
 #include "engine/base/Immortal.h"
 #include "engine/host/Audio.h"
 #include "engine/host/Host.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/Pictures.h"
 
 namespace {
 
@@ -12,10 +14,20 @@ ResourcesManager::Cache& TheCache() {
 }
 
 template <class T>
-std::shared_ptr<T> LoadBuiltIn(const std::string& path);
+AssetHandle<T> LoadBuiltIn(const std::string& path);
 
 template <>
-std::shared_ptr<AudioClip> LoadBuiltIn(const std::string& path) {
+const Layout* LoadBuiltIn<Layout>(const std::string& path) {
+    return Layout::Find(path);
+}
+
+template <>
+const Picture* LoadBuiltIn<Picture>(const std::string& path) {
+    return Pictures::Find(path);
+}
+
+template <>
+std::shared_ptr<AudioClip> LoadBuiltIn<AudioClip>(const std::string& path) {
     const auto file = Assets::Find("audio/" + path + ".ogg");
     return file && TheHost().audio ? TheHost().audio->Load(*file, path) : nullptr;
 }
@@ -23,20 +35,30 @@ std::shared_ptr<AudioClip> LoadBuiltIn(const std::string& path) {
 }  // namespace
 
 template <class T>
-std::shared_ptr<T> ResourcesManager::LoadAsset(AssetBundleType kind, std::string_view /*assetKey*/,
-                                               std::string_view path) {
+AssetHandle<T> ResourcesManager::LoadAsset(AssetBundleType kind, std::string_view /*assetKey*/, std::string_view path) {
     const std::string key = Replace(path, "\\", "/");
     auto& cache = TheCache()[kind];
     if (const auto entry = cache.find(key); entry != cache.end()) {
-        if (const auto* cached = std::any_cast<std::shared_ptr<T>>(&entry->second)) return *cached;
+        if (const auto* cached = std::any_cast<AssetHandle<T>>(&entry->second)) return *cached;
     }
     // TODO(AssetManager): first GetUnitAsset(assetKey, key) for Prefab_Unit, then GetAsset(kind, key) unless None.
-    std::shared_ptr<T> asset = LoadBuiltIn<T>(key);
+    AssetHandle<T> asset = LoadBuiltIn<T>(key);
     if (asset) cache[key] = asset;
     return asset;
 }
 
-template std::shared_ptr<AudioClip> ResourcesManager::LoadAsset(AssetBundleType, std::string_view, std::string_view);
+template AssetHandle<Layout> ResourcesManager::LoadAsset<Layout>(AssetBundleType, std::string_view, std::string_view);
+template AssetHandle<Picture> ResourcesManager::LoadAsset<Picture>(AssetBundleType, std::string_view, std::string_view);
+template AssetHandle<AudioClip> ResourcesManager::LoadAsset<AudioClip>(AssetBundleType, std::string_view,
+                                                                       std::string_view);
+
+bool ResourcesManager::LoadAtlas(std::string_view name) {
+    return Pictures::HasAtlas(name);
+}
+
+void ResourcesManager::UnloadAtlasTexture(std::string_view name) {
+    Pictures::UnloadAtlas(name);
+}
 
 void ResourcesManager::CleanCached(AssetBundleType type) {
     std::erase_if(TheCache(), [type](const auto& entry) { return IsInUnloadGroup(entry.first, type); });

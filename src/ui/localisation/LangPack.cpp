@@ -4,9 +4,9 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Logging.h"
-#include "engine/host/Host.h"
-#include "engine/host/Typesetter.h"
+#include "engine/widgets/Label.h"
 #include "foundation/PrefsManager.h"
+#include "foundation/resources/ResourcesManager.h"
 #include "foundation/tables/DataTable.h"
 #include "foundation/util/Encoding.h"
 
@@ -14,11 +14,12 @@ namespace {
 
 // All languages share one font; these tags pick the fallback that draws their own forms of the characters it lacks.
 constexpr std::string_view kFontLanguages[kLanguageCount] = {"ko", "en", "zh-CN", "zh-TW", "ja", "es", "fr", "de"};
+constexpr std::string_view kTextAtlases[] = {"Lobby_Text_{0}", "Ingame_Text_{0}"};
+constexpr std::string_view kChangeHandler = "OnChangeLang";
 
 struct Store {
     LangPack::Dictionary texts;
     bool loaded = false;
-    Event<> changed;
 };
 
 Store& TheStore() {
@@ -52,7 +53,7 @@ void Load(const std::optional<std::string>& table) {
     if (!table) LogError("File not found or not readable");
     const LangType language = LangPack::langType();
     LangPack::SetDictionary(ParseTable(table.value_or(""), language));
-    if (Typesetter* fonts = TheHost().typesetter) fonts->SetLanguage(kFontLanguages[static_cast<int>(language)]);
+    Label::SetLanguage(kFontLanguages[static_cast<int>(language)]);
 }
 
 }  // namespace
@@ -81,16 +82,17 @@ LangCode langCode() {
 void ChangeLangType(LangType language) {
     PrefsManager::SetLangType(language);
     LoadLocalTable();
-    TheStore().changed();
+    Node::Root().Broadcast(kChangeHandler);
 }
 
 void ChangeLangType() {
     LoadTable();
-    TheStore().changed();
-}
-
-Event<>& OnChangeLang() {
-    return TheStore().changed;
+    Node::Root().Broadcast(kChangeHandler);
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto language = static_cast<LangType>(i);
+        if (language == langType()) continue;
+        for (std::string_view atlas : kTextAtlases) ResourcesManager::UnloadAtlasTexture(Format(atlas, language));
+    }
 }
 
 void LoadLocalTable(std::string_view fileName) {

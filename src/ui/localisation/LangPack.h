@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Event.h"
 #include "engine/base/Format.h"
 #include "foundation/LangType.h"
 
@@ -29,12 +28,10 @@ bool ContainsKey(std::string_view key);
 
 LangType langType();
 LangCode langCode();
-// Stores the language, reloads the table and tells every text.
+// Stores the language, reloads the table and calls the handler "OnChangeLang" of every component that has one.
 void ChangeLangType(LangType language);
 // The same for the stored language, and with a downloaded table if there is one.
 void ChangeLangType();
-// Fires after a change of language: `LangPack::OnChangeLang().Add(this, &Screen::OnChangeLang)`.
-Event<>& OnChangeLang();
 
 void LoadLocalTable(std::string_view fileName = kTableName);
 // Prefers a downloaded copy to the built-in table.
