@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "foundation/Util.h"
+#include "world/landscapes/LandScape.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ float ConfigTable::GetGradeForPriceTimes(int gradelevel) {
     return OfGrade(GradeForGoldTimes(), gradelevel);
 }
 
-// TODO(LandScape): GetLandScapeMaxReward = land.IsMaxLevel() ? OfGrade(LandScapeMaxGradeRewardDia(), row's grade) : 0
+int ConfigTable::GetLandScapeMaxReward(const LandScape& land) {
+    return land.IsMaxLevel() ? OfGrade(LandScapeMaxGradeRewardDia(), land.Data()->Grade) : 0;
+}
 
 int ConfigTable::GetGradeMaxLevel(int index) {
     if (index == std::ssize(GradeGoldUpLevel())) --index;

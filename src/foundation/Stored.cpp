@@ -64,6 +64,22 @@ bool Stored::ReadJson(std::string_view key, const std::function<void(const Json&
     }
 }
 
+bool Stored::ReadRecords(std::string_view key, const std::function<void(const Json&)>& read) {
+    if (Prefs::GetString(key).empty()) return true;
+    bool allRead = true;
+    const bool isList = ReadJson(key, [&](const Json& list) {
+        for (const Json& record : list.AsList()) {
+            try {
+                read(record);
+            } catch (const JsonError& error) {
+                LogError(Format("A damaged record of the saved item {0} is skipped. {1}", key, error.what()));
+                allRead = false;
+            }
+        }
+    });
+    return isList && allRead;
+}
+
 void Stored::SetJson(std::string_view key, const Json& value) {
     Prefs::SetString(key, value.Dump());
 }

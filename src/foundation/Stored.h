@@ -44,6 +44,9 @@ std::optional<std::vector<T>> GetList(std::string_view key, Read read) {
     return sound ? std::optional(std::move(items)) : std::nullopt;
 }
 
+// Hands each record of a JSON list to `read`, and goes on past one for which it throws. False after any damage.
+bool ReadRecords(std::string_view key, const std::function<void(const Json&)>& read);
+
 // The JSON list of what `write`, a function or a member, gives for each item.
 template <class Items, class Write>
 Json ToList(const Items& items, Write write) {

@@ -24,6 +24,13 @@ public:
         return Find([id](const Row& row) { return row.id == id; });
     }
 
+    // The row that a stored record names by its "ID". Throws `JsonError` when there is none.
+    static const Row& RowOf(const Json& record) {
+        const Row* row = GetData(record["ID"].AsInt());
+        if (!row) throw JsonError("An id is unknown");
+        return *row;
+    }
+
     // The first row that passes the test, or null.
     template <class Test>
     static const Row* Find(Test test) {
