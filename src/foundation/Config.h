@@ -42,6 +42,7 @@ inline constexpr std::string_view SAVE_AUTO_TOUCH_INFINITY_KEY = "SAVE_AUTO_TOUC
 inline constexpr std::string_view SAVE_AUTO_TOUCH_BUFF_KEY = "SAVE_AUTO_TOUCH_BUFF_KEY";
 inline constexpr std::string_view SAVE_BUS_BUFF_TIME_KEY = "SAVE_BUS_BUFF_KEY";
 inline constexpr std::string_view SAVE_MARKETING_BUFF_TIME_KEY = "SAVE_MARKETING_BUFF_TIME_KEY";
+inline constexpr std::string_view SAVE_MARKETING_TYPE_KEY = "SAVE_MARKETING_TYPE_KEY";
 inline constexpr std::string_view TIMEMISSION_FIRST_ID = "TIMEMISSION_FIRST_ID";
 inline constexpr std::string_view SAVE_TIMEMISSION_KEY = "SAVE_TIMEMISSION_KEY";
 inline constexpr std::string_view SAVE_SELECT_TIMEMISSION_ID = "SAVE_SELECT_TIMEMISSION_ID";

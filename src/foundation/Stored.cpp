@@ -1,8 +1,11 @@
 #include "foundation/Stored.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "engine/base/Format.h"
 #include "engine/base/Logging.h"
-#include "engine/base/Prefs.h"
 
 namespace {
 
@@ -23,6 +26,33 @@ bool Stored::GetFlag(std::string_view key, bool fallback) {
 
 void Stored::SetFlag(std::string_view key, bool flag) {
     Prefs::SetInt(key, flag ? 1 : 0);
+}
+
+int Stored::GetInt(std::string_view key, int fallback, int least, int most) {
+    const int value = Prefs::GetInt(key, fallback);
+    if (value >= least && value <= most) return value;
+    ReportDamage(key, "It is out of range");
+    return fallback;
+}
+
+int Stored::GetCount(std::string_view key) {
+    return GetInt(key, 0, 0, std::numeric_limits<int>::max());
+}
+
+std::vector<int> Stored::GetInts(std::string_view key) {
+    const std::string text = Prefs::GetString(key);
+    std::vector<int> values;
+    if (text.empty()) return values;
+    for (const std::string_view part : Split(text, '/')) {
+        const auto value = ParseInt(part);
+        if (!value) ReportDamage(key, "A part is not an integer");
+        values.push_back(value.value_or(0));
+    }
+    return values;
+}
+
+void Stored::SetInts(std::string_view key, std::span<const int> values) {
+    Prefs::SetString(key, fmt::format("{}", fmt::join(values, "/")));
 }
 
 std::optional<int64_t> Stored::GetInt64(std::string_view key) {

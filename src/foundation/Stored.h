@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Prefs.h"
 
 // The encodings of saved items on top of the preference store. A damaged item is logged and counts as missing, so that
 // it never keeps the rest of a save from loading.
@@ -15,6 +17,15 @@ namespace Stored {
 // 1 or 0.
 bool GetFlag(std::string_view key, bool fallback = false);
 void SetFlag(std::string_view key, bool flag);
+
+// The fallback also stands for a value outside `least` to `most`.
+int GetInt(std::string_view key, int fallback, int least, int most);
+// 0 or more.
+int GetCount(std::string_view key);
+
+// Numbers joined by "/". A part that is no number gives 0.
+std::vector<int> GetInts(std::string_view key);
+void SetInts(std::string_view key, std::span<const int> values);
 
 // Decimal text.
 std::optional<int64_t> GetInt64(std::string_view key);
@@ -47,12 +58,26 @@ std::optional<std::vector<T>> GetList(std::string_view key, Read read) {
 // Hands each record of a JSON list to `read`, and goes on past one for which it throws. False after any damage.
 bool ReadRecords(std::string_view key, const std::function<void(const Json&)>& read);
 
+// The sound records of a JSON list, each made into a T by its constructor.
+template <class T>
+std::vector<T> GetRecords(std::string_view key) {
+    std::vector<T> items;
+    ReadRecords(key, [&](const Json& record) { items.emplace_back(record); });
+    return items;
+}
+
 // The JSON list of what `write`, a function or a member, gives for each item.
 template <class Items, class Write>
 Json ToList(const Items& items, Write write) {
     Json::List list;
     for (const auto& item : items) list.push_back(std::invoke(write, item));
     return list;
+}
+
+// For a list that changes with every guest: its text is built only when the key is next read or committed.
+template <class T>
+void SetListLater(std::string_view key, const std::vector<T>& items) {
+    Prefs::SetStringLater(key, [&items] { return ToList(items, &T::GetSaveData).Dump(); });
 }
 
 void ReportDamage(std::string_view key, std::string_view reason);

@@ -30,6 +30,11 @@ constexpr int64_t ToInt64(double value) {
     return Saturate<int64_t>(value);
 }
 
+constexpr int ClampToInt(int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
 int FloorToInt(float value);
 int CeilToInt(float value);
 int RoundToInt(float value);

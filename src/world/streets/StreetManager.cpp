@@ -128,7 +128,7 @@ bool StreetManager::MoveStreet(int id) {
 
 bool StreetManager::SellAllVelloran() {
     VLUser& user = VLUser::Instance();
-    RecordManager::Instance().Set(RecordType::PropertyPoint, user.mTotalPoint);
+    RecordManager::Instance().Set(RecordType::PropertyPoint, user.TotalMyPropertyValue());
     user.SetBuffValue(m_Selectstreet->Id());
     user.InitMyPropertyPoint();
     InitStreet();

@@ -1,0 +1,31 @@
+#include "player/AttendanceManager.h"
+
+#include "engine/base/Prefs.h"
+#include "foundation/Config.h"
+#include "foundation/Stored.h"
+
+bool AttendanceManager::Valid() const {
+    return m_lastTime.Date() != WallClock::Today();
+}
+
+int AttendanceManager::ContinousDayNum() const {
+    if (WallClock::Today() - m_lastTime.Date() > TimeSpan::FromDays(1)) return 0;
+    return Valid() ? mDaysTaken % kCycleDays : mDaysTaken;
+}
+
+void AttendanceManager::OnReward() {
+    mDaysTaken = ContinousDayNum() + 1;
+    m_lastTime = WallClock::Today();
+    SaveData();
+    // TODO(NewBadgeManager): RefreshAttendanceBadge().
+}
+
+void AttendanceManager::SaveData() const {
+    Stored::SetDate(Config::SAVE_ATTENDANCE_KEY, m_lastTime);
+    Prefs::SetInt(Config::SAVE_ATTENDANCE_INDEX_KEY, mDaysTaken);
+}
+
+void AttendanceManager::LoadData() {
+    m_lastTime = Stored::GetDate(Config::SAVE_ATTENDANCE_KEY).value_or(DateTime());
+    mDaysTaken = Stored::GetCount(Config::SAVE_ATTENDANCE_INDEX_KEY) % kCycleDays;
+}

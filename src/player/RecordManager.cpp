@@ -1,0 +1,38 @@
+#include "player/RecordManager.h"
+
+#include "engine/base/Math.h"
+#include "engine/base/Prefs.h"
+#include "foundation/Config.h"
+#include "foundation/Stored.h"
+
+void RecordManager::Add(RecordType type, int64_t v) {
+    m_dict.Set(type, SaturatingAdd(Get(type), v));
+    SaveRecordDatas();
+}
+
+void RecordManager::Set(RecordType type, int64_t v) {
+    m_dict.Set(type, std::max(m_dict.TryGetValue(type).value_or(v), v));
+    SaveRecordDatas();
+}
+
+void RecordManager::LoadRecordDatas() {
+    decltype(m_dict) records;
+    Stored::ReadJson(Config::SAVE_RECORD_KEY, [&](const Json& stored) {
+        for (const auto& [name, value] : stored.AsMap()) {
+            if (const auto type = EnumFromName<RecordType>(name); type && value.IsInteger()) {
+                records.Set(*type, value.AsInt64());
+            } else {
+                Stored::ReportDamage(Config::SAVE_RECORD_KEY, "Unusable record " + name);
+            }
+        }
+    });
+    m_dict = std::move(records);
+}
+
+void RecordManager::SaveRecordDatas() {
+    Prefs::SetStringLater(Config::SAVE_RECORD_KEY, [this] {
+        Json::Map stored;
+        for (const auto& [type, value] : m_dict) stored.push_back({std::string(NameOf(type)), value});
+        return Json(std::move(stored)).Dump();
+    });
+}

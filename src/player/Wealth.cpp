@@ -1,0 +1,113 @@
+#include "player/Wealth.h"
+
+#include "engine/base/Math.h"
+#include "engine/base/Prefs.h"
+#include "foundation/Config.h"
+#include "foundation/Stored.h"
+#include "player/missions/MissionManager.h"
+
+namespace {
+
+bool Spend(int64_t& balance, int64_t price) {
+    if (balance < price) return false;
+    balance = SaturatingAdd(balance, SaturatingMultiply(price, -1));
+    return true;
+}
+
+int64_t LoadBalance(std::string_view key, int64_t whenAbsent) {
+    return Prefs::HasKey(key) ? Stored::GetInt64(key).value_or(0) : whenAbsent;
+}
+
+}  // namespace
+
+void Wealth::AddGold(int64_t v) {
+    mGold = SaturatingAdd(mGold, v);
+    SaveGoldData();
+    NextstreetCheck(WealthType::Gold);
+}
+
+void Wealth::AddDiamond(int v) {
+    MissionManager::Instance().AddValue(MissionType::GetDia, v);
+    mDiamond = SaturatingAdd(mDiamond, v);
+    SaveDiamondData();
+    NextstreetCheck(WealthType::Dia);
+}
+
+void Wealth::AddTicket(int v) {
+    mTicket = SaturatingAdd(mTicket, v);
+    SaveTicketData();
+}
+
+bool Wealth::UseGold(int64_t v) {
+    if (!Spend(mGold, v)) return false;
+    SaveGoldData();
+    return true;
+}
+
+bool Wealth::UseDiamond(int v) {
+    if (!Spend(mDiamond, v)) return false;
+    SaveDiamondData();
+    return true;
+}
+
+bool Wealth::UseTicket(int v) {
+    if (!Spend(mTicket, v)) return false;
+    SaveTicketData();
+    return true;
+}
+
+bool Wealth::Use(WealthType type, int v) {
+    switch (type) {
+        case WealthType::Gold: return UseGold(v);
+        case WealthType::Dia: return UseDiamond(v);
+        default: return false;
+    }
+}
+
+void Wealth::SaveGoldData() {
+    ChangeGold();
+    Stored::SetInt64(Config::SAVE_GOLD_KEY, mGold);
+}
+
+void Wealth::SaveDiamondData() {
+    ChangeDiamond();
+    Stored::SetInt64(Config::SAVE_CASH_KEY, mDiamond);
+}
+
+void Wealth::SaveTicketData() {
+    ChangeTicket();
+    Stored::SetInt64(Config::SAVE_HEART_KEY, mTicket);
+}
+
+void Wealth::LoadLocalDatas() {
+    LoadGoldData();
+    LoadDiamondData();
+    LoadTicketData();
+}
+
+void Wealth::LoadGoldData() {
+    mGold = LoadBalance(Config::SAVE_GOLD_KEY, kStartingGold);
+}
+
+void Wealth::LoadDiamondData() {
+    mDiamond = LoadBalance(Config::SAVE_CASH_KEY, mDiamond);
+}
+
+void Wealth::LoadTicketData() {
+    mTicket = LoadBalance(Config::SAVE_HEART_KEY, mTicket);
+}
+
+std::string_view Wealth::GetStringWealth(WealthType type) {
+    switch (type) {
+        case WealthType::Gold: return "icon_gold";
+        case WealthType::Dia: return "icon_dia";
+        case WealthType::VipGachaTicket: return "icon_gacha_ticket";
+    }
+    return {};
+}
+
+void Wealth::NextstreetCheck([[maybe_unused]] WealthType earned) {
+    // TODO(TutorialManager): return if IsNextstreet; return unless StreetManager's IsNextWealthGold() == (earned is
+    // Gold).
+    // TODO(TutorialManager): when CheckIsAvailableNextStreet() is Success, DoTutorialTypes(StreetMove).
+}
