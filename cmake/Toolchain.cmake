@@ -8,6 +8,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Prices and timers are single precision by design; fused operations would change their results.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
+if(CMAKE_BUILD_TYPE STREQUAL Release AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # The optimiser of g++ 12 sees these in sound uses of std::string and std::optional.
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+        -Wno-maybe-uninitialized)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -26,13 +31,9 @@ option(VELLORAN_SANITIZE "Build with the address and undefined-behaviour sanitiz
 set(COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <unordered_map> <vector> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp>)
 
-# Adds the sources under the given folders to a target, with the project's include roots and precompiled headers.
-function(velloran_sources target)
-    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    target_sources(${target} PRIVATE ${sources})
+# Gives a target the project's include roots, and the sanitizers when they are asked for.
+function(velloran_code target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
-    target_precompile_headers(${target} PRIVATE ${COMMON_HEADERS})
     if(VELLORAN_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
         target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
@@ -40,8 +41,25 @@ function(velloran_sources target)
     endif()
 endfunction()
 
+# Adds the sources under the given folders to a target, with precompiled headers.
+function(velloran_sources target)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    target_sources(${target} PRIVATE ${sources})
+    target_precompile_headers(${target} PRIVATE ${COMMON_HEADERS})
+    velloran_code(${target})
+endfunction()
+
 # An object library, because components register themselves and an archive would drop those that no code names.
 function(velloran_layer target)
     add_library(${target} OBJECT)
     velloran_sources(${target} ${ARGN})
+endfunction()
+
+# A program that holds the whole game and finds its assets beside itself.
+function(velloran_program target)
+    add_executable(${target} ${ARGN})
+    velloran_code(${target})
+    target_link_libraries(${target} PRIVATE game platform engine CLI11::CLI11)
+    add_dependencies(${target} assets)
 endfunction()

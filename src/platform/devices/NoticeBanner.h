@@ -19,10 +19,10 @@ public:
     void Show(Notice notice);
     void Advance(float realSeconds);
     void Draw(Window& window, Typesetter& typesetter) const;
-
-private:
+    // Empty while nothing is shown.
     std::string Text() const;
 
+private:
     Translator mTranslate;
     Notice mNotice{};
     float mSecondsLeft = 0;

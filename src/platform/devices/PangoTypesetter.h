@@ -20,7 +20,7 @@ public:
     ShapedText Shape(std::string_view text, float fontSize, float width, TextAlign align) override;
     GlyphImage Rasterise(GlyphId glyph, int pixelSize, int outline) override;
 
-    // Called when a frame has been drawn.
+    // Called between frames.
     void ReleaseGlyphs();
 
 private:

@@ -1,0 +1,46 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "engine/base/Random.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Application.h"
+#include "platform/EventLoop.h"
+#include "platform/Launch.h"
+#include "platform/UserFolders.h"
+#include "platform/Version.h"
+
+namespace {
+
+void Play(const LaunchOptions& options) {
+    PrepareLaunch(options);
+    // In this order, a second instance shows no window and a missing display is the only complaint.
+    auto save = std::make_unique<SaveFile>(UserFolders::Data());
+    auto window = Window::Open();
+    Application application(std::move(save), std::move(window), Speaker::Open());
+    // TODO(LangPack): application.Banner().SetTranslator(the text of a key), here and in the Driver's constructor
+
+    GameRandom() = RandomSource(std::random_device()());
+    Scenes::Load(Application::kFirstScene);
+    RunEventLoop(application);
+    if (!application.Quit()) throw std::runtime_error("The latest progress could not be saved.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    CLI::App commandLine("Velloran, an idle tycoon game.", "velloran");
+    commandLine.set_version_flag("--version", "Velloran " + std::string(ApplicationVersion()));
+    commandLine.add_option("--data-dir", options.dataDir, "Keep the save and all other files here")->type_name("DIR");
+    commandLine.add_option("--config", options.config, "Read further settings from this file")->type_name("FILE");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "velloran: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,39 @@
+#include "platform/Application.h"
+
+#include "engine/host/Host.h"
+#include "engine/scene/Engine.h"
+
+Application::Application(std::unique_ptr<SaveFile> save, std::unique_ptr<Window> window,
+                         std::unique_ptr<Speaker> speaker)
+    : mSave(std::move(save)), mWindow(std::move(window)), mSpeaker(std::move(speaker)), mTypesetter(*mWindow) {
+    Prefs::Attach(mSave.get());
+    TheHost() = {.graphics = mWindow.get(), .typesetter = &mTypesetter, .audio = mSpeaker.get()};
+}
+
+Application::~Application() {
+    TheHost() = {};
+    Prefs::Attach(nullptr);
+}
+
+void Application::Step(float realSeconds) {
+    mSpeaker->Advance(realSeconds);
+    Engine::Step(realSeconds);
+    mBanner.Advance(realSeconds);
+    for (const Notice notice : Notices::Take()) mBanner.Show(notice);
+}
+
+void Application::Draw() {
+    mTypesetter.ReleaseGlyphs();
+    Engine::Draw();
+    mBanner.Draw(*mWindow, mTypesetter);
+}
+
+void Application::SetPaused(bool paused) {
+    mSpeaker->SetSuspended(paused);
+    Engine::SetPaused(paused);
+}
+
+bool Application::Quit() {
+    Engine::Quit();
+    return Prefs::Commit();
+}

@@ -1,0 +1,74 @@
+#include "platform/EventLoop.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Application.h"
+#include "platform/UserFolders.h"
+
+namespace {
+
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void Click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}});
+    Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .state = SDL_RELEASED, .x = x, .y = y}});
+}
+
+void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    Push({.tfinger = {.type = type, .fingerId = id, .x = x, .y = y}});
+}
+
+void WindowEvent(Uint8 what) {
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = what}});
+}
+
+}  // namespace
+
+TEST(EventLoop, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::function<void()> steps[] = {
+        [] { Click(80, 218); },
+        [] { Click(80, 218, SDL_BUTTON_RIGHT); },
+        [] { Push({.motion = {.type = SDL_MOUSEMOTION, .x = 80, .y = 218}}); },
+        [] {
+            EXPECT_TRUE(Input::Touches().empty());
+            Finger(SDL_FINGERDOWN, 901, 0.01f, 0.99f);
+            Finger(SDL_FINGERDOWN, 77, 0.5f, 0.768f);
+        },
+        [] {
+            EXPECT_EQ(Input::Touches().size(), 2u);
+            Finger(SDL_FINGERUP, 77, 0.5f, 0.768f);
+        },
+        [] { WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); },
+        [] {
+            EXPECT_FALSE(Prefs::HasKey("life"));
+            WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            WindowEvent(SDL_WINDOWEVENT_RESTORED);
+        },
+        [] { std::raise(SIGTERM); },
+    };
+    constexpr int kFramesAStep = 4;
+    Engine::FrameStarted().Add([&] {
+        const size_t step = Time::Frame() / kFramesAStep;
+        if (Time::Frame() % kFramesAStep == 1 && step < std::size(steps)) steps[step]();
+    });
+
+    {
+        auto window = Window::Open(IVec2(160, 284));
+        Application application(std::make_unique<SaveFile>(UserFolders::Data()), std::move(window), Speaker::Open());
+        Scenes::Load("Showcase");
+        RunEventLoop(application);
+        EXPECT_TRUE(application.Quit());
+    }
+    EXPECT_EQ(SaveFile(UserFolders::Data()).Load(), (PrefMap{{"life", "pause;resume;quit;"}, {"taps", 2}}));
+}
