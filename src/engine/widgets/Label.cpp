@@ -19,23 +19,28 @@ int gGeneration = 1;
 
 }  // namespace
 
+size_t TaggedText::TagLength(std::string_view text) {
+    constexpr size_t kColorTag = std::string_view("[RRGGBB]").size();
+    if (text.starts_with("[-]")) return 3;
+    const bool bracketed = text.size() >= kColorTag && text[0] == '[' && text[kColorTag - 1] == ']';
+    return bracketed && Color::FromHex(text.substr(1, kColorTag - 2)) ? kColorTag : 0;
+}
+
 TaggedText::TaggedText(std::string_view text) {
-    constexpr size_t kTagLength = std::string_view("[RRGGBB]").size();
     std::vector<Color> open;
     while (!text.empty()) {
-        const bool mayBeTag = text.size() >= kTagLength && text[0] == '[' && text[kTagLength - 1] == ']';
-        if (const auto color = mayBeTag ? Color::FromHex(text.substr(1, kTagLength - 2)) : std::nullopt) {
-            open.push_back(*color);
-            text.remove_prefix(kTagLength);
-        } else if (text.starts_with("[-]")) {
-            if (!open.empty()) open.pop_back();
-            text.remove_prefix(3);
-        } else {
+        const size_t tag = TagLength(text);
+        if (tag == 0) {
             plain += text.front();
-            text.remove_prefix(1);
-            continue;
+        } else {
+            if (const auto color = Color::FromHex(text.substr(1, tag - 2))) {
+                open.push_back(*color);
+            } else if (!open.empty()) {
+                open.pop_back();
+            }
+            runs.push_back({static_cast<int>(plain.size()), open.empty() ? std::nullopt : std::optional(open.back())});
         }
-        runs.push_back({static_cast<int>(plain.size()), open.empty() ? std::nullopt : std::optional(open.back())});
+        text.remove_prefix(std::max<size_t>(tag, 1));
     }
 }
 

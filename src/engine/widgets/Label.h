@@ -14,6 +14,8 @@ struct TaggedText {
     // "[RRGGBB]" begins a colour and "[-]" goes back to the one before; other brackets are text.
     explicit TaggedText(std::string_view text = {});
     std::optional<Color> ColorAt(int offset) const;
+    // Of the tag that the text starts with; 0 when it starts with none.
+    static size_t TagLength(std::string_view text);
 
     std::string plain;
     std::vector<Run> runs;

@@ -15,6 +15,7 @@ void Sprite::Describe(Schema<Sprite>& schema) {
     schema.Field("direction", &Sprite::mFillDirection);
     schema.Field("contain", &Sprite::mContain);
     schema.Field("tiled", &Sprite::mTiled);
+    schema.Field("band", &Sprite::mBand);
 }
 
 void Sprite::OnCreate() {
@@ -50,6 +51,7 @@ Rect Sprite::Target() const {
 void Sprite::Draw(Canvas& canvas) {
     if (!mPicture || mFill <= 0) return;
     if (mTiled) return DrawTiled(canvas, mPicture->size, Vec2{0});
+    if (mBand) return DrawBand(canvas);
     Rect target = Target();
     if (mFillDirection == FillDirection::Radial && mFill < 1) return DrawRadial(canvas, target);
 
@@ -106,6 +108,12 @@ void Sprite::DrawTiled(Canvas& canvas, Vec2 tile, Vec2 offset) const {
             canvas.Draw(*mPicture, Rect{(shown.min - corner) / tile, (shown.max - corner) / tile}, shown, GetColor());
         }
     }
+}
+
+void Sprite::DrawBand(Canvas& canvas) const {
+    const Vec2 size = GetNode().Size();
+    const Vec2 tile{mPicture->size.x * size.y / mPicture->size.y, size.y};
+    DrawTiled(canvas, tile, {0.5f - Ratio(size.x, tile.x) / 2, 0});
 }
 
 void Texture::Describe(Schema<Texture>& schema) {

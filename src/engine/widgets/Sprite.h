@@ -34,6 +34,7 @@ protected:
 private:
     Rect Target() const;
     void DrawSliced(Canvas& canvas, const Rect& target) const;
+    void DrawBand(Canvas& canvas) const;
     void DrawRadial(Canvas& canvas, const Rect& target) const;
 
     std::string mPictureName;
@@ -42,6 +43,7 @@ private:
     FillDirection mFillDirection = FillDirection::Horizontal;
     bool mContain = false;
     bool mTiled = false;
+    bool mBand = false;
 };
 
 // A sprite for loose pictures, which can also show a shifted, wrapping window onto its picture.

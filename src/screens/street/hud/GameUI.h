@@ -1,0 +1,122 @@
+#pragma once
+
+#include "foundation/UI_Singleton.h"
+#include "ui/popups/PopupData.h"
+#include "ui/popups/PopupType.h"
+#include "world/buildings/BuildingTypes.h"
+
+class Award;
+class BusButton;
+class LandScape;
+class LandScapeSlot;
+class PopupUI;
+struct LandScapeData;
+struct StreetData;
+
+// The HUD of the game scene, and the one gate through which its popups open.
+class GameUI final : public UI_Singleton<GameUI> {
+public:
+    static void Describe(Schema<GameUI>& schema);
+
+    // The gate and what it counts (GameUIGate.cpp).
+
+    // Null when the popup was queued or has no layout.
+    PopupUI* POPUPShow(PopupType type, PopupDataPtr data = nullptr, Action ok = nullptr, Action cancel = nullptr,
+                       bool sound = true, bool queued = false);
+    // Undoes the dimming, or the hiding of the street, that the gate did for this type.
+    void OnPopupRemoved(PopupType type);
+    static bool IsFullScreenPop(PopupType type);
+    static int FullScreenPopupCount() { return screencount; }
+    static void SetFullScreenPopupCount(int count) { screencount = std::max(count, 0); }
+    bool IsBackPopup() const { return BGactiveNum > 0; }
+    void PopupBGActive();
+    void PopupBGDeactive(PopupType type);
+    bool IsUITouch() const { return muitouch; }
+
+    // The press belongs to the interface, so the street must not pan.
+    bool muitouch = false;
+    bool IsOpenShop = false;
+    // Asks the open shop for another tab.
+    static inline Event<int> OnShopTab;
+
+    // The openers (GameUIGate.cpp). Those named `Click_` are handlers of the HUD's buttons.
+
+    void POP_GoldLack();
+    void POP_DiaLack();
+    void POP_BothLack();
+
+    void POP_Building(int slotIndex, BuildingSlotLocateDir direction);
+    void POP_BuildingBook();
+    void POP_BuildInfo(Building* building, Action cancel, Action closeAction);
+    void POP_BuildingLessWarningPopup(bool sound);
+    void POP_BuildingSlotOpenPopup(Action onShown, Action cancel);
+    void POP_DiaSlotBuyPop(Action ok);
+    void POP_ConstructionReducePopup(Building* building, Action ok);
+    void POP_Remodeling(Building* building, Action ok);
+    void POP_RemodelingPreview(PopupDataPtr data);
+    void POP_DemoltionPopup(Building* building, Action ok);
+
+    void POP_DecorationPopup(LandScapeSlot* slot, Action cancel);
+    void POP_DecorationPopBtn();
+    void POP_LandScapePopup(const LandScapeData* row);
+    void POP_LandScapeDetailPopup(LandScape* landscape, LandScapeSlot* slot, Action ok, Action refresh);
+    void POP_RemoveLandScape(LandScape* landscape, Action ok);
+    void POP_BasicGacha(PopupDataPtr data);
+    void POP_RareGacha(PopupDataPtr data);
+    void POP_ResultPop(PopupDataPtr data, Action cancel);
+
+    void POP_StreetMapPOP();
+    void Click_MapPopup() { POP_StreetMapPOP(); }
+    void POP_BuyStreetPopup(const StreetData* street);
+    void POP_StreetOpen();
+    void POP_InformationPopup();
+    void Click_StreetInformation() { POP_InformationPopup(); }
+    void POP_TouristPop(BusButton* button);
+
+    void Click_MyOffice();
+    void POP_PropertyRanking();
+    void POP_CalculatePopup();
+    void POP_RankUpPOP(int previous, int rank);
+    void ChangeRanking(int previous, int rank) { POP_RankUpPOP(previous, rank); }
+    void POP_ReBirth();
+    void POP_ReBirthSuccess();
+    void POP_Award(Award* award, Action cancel);
+    void Click_PlayerInfo();
+
+    void POP_RewardPOPUP(PopupDataPtr data, Action ok, bool sound);
+    void POP_Street7Reward(PopupDataPtr data);
+    void POP_GiftRewardPopup(PopupDataPtr data);
+    void POP_OfflineReward(bool sound);
+    void POP_Wow(PopupDataPtr data);
+    void POP_OOPS(PopupDataPtr data);
+    void POP_Attendance(bool sound);
+    void Click_AttendacePOP() { POP_Attendance(true); }
+    void POP_MissionPOPup();
+    void Click_MissionBtn() { POP_MissionPOPup(); }
+    void POP_MissionFailedPop();
+
+    void POP_ShopPop(int tab);
+    void Click_ShopPopup();
+    void Click_StarterPackage();
+    void POP_GoldEventpopup();
+    void POP_AUTOTOUCH(Action ok);
+
+    void POP_Setting();
+    void Click_SettingPopoup() { POP_Setting(); }
+    void POP_Upload(Action ok);
+    void POP_DownLoad(Action ok);
+    void POP_Credit();
+    void POP_Synop();
+    void POP_Review();
+    void POP_QuitPop();
+    void POP_SleepMode();
+    void POP_IOSADPOP();
+    void HelpPinchPopup(Action ok);
+
+private:
+    static void DescribeGate(Schema<GameUI>& schema);
+
+    static inline int screencount = 0;
+    int BGactiveNum = 0;
+    Ref<Node> PopupBG;
+};

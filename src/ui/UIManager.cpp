@@ -1,0 +1,38 @@
+#include "ui/UIManager.h"
+
+#include <cmath>
+
+#include "engine/layout/Schema.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/Anchors.h"
+
+REGISTER_COMPONENT(UIManager, Component);
+
+void UIManager::Describe(Schema<UIManager>& schema) {
+    schema.Field("uiRoot", &UIManager::uiRoot);
+    schema.Field("uiCamera", &UIManager::uiCamera);
+    schema.Field("BackGround", &UIManager::BackGround);
+    schema.Field("ManualWidth", &UIManager::ManualWidth);
+    schema.Field("ManualHeight", &UIManager::ManualHeight);
+    schema.Field("isDontDestory", &UIManager::isDontDestory);
+}
+
+Node* UIManager::uiParent() const {
+    return uiCamera ? &uiCamera->GetNode() : &GetNode();
+}
+
+void UIManager::OnCreate() {
+    if (Instance() != this) return GetNode().Destroy();
+    FitHeight();
+    // Unlike a phone's screen, a window can change its shape.
+    Screen::Resized().Add(this, &UIManager::FitHeight);
+    if (isDontDestory) GetNode().KeepAcrossScenes();
+    ShowBackGround();
+}
+
+void UIManager::FitHeight() {
+    const Vec2 screen = Screen::Size();
+    const float fitted = ManualHeight * (ManualWidth / (ManualHeight / screen.y * screen.x));
+    if (uiRoot) uiRoot->SetManualHeight(std::floor(std::max(ManualHeight, fitted)));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/UI_Singleton.h"
+
+class Camera;
+class UIRoot;
+
+// The top of a scene's interface, and the parent of every popup.
+class UIManager final : public UI_Singleton<UIManager> {
+public:
+    static void Describe(Schema<UIManager>& schema);
+
+    Node* uiParent() const;
+    void ShowBackGround() { SetActive(BackGround, true); }
+    void HideBackGround() { SetActive(BackGround, false); }
+
+    Ref<UIRoot> uiRoot;
+    Ref<Camera> uiCamera;
+    float ManualWidth = 640;
+    float ManualHeight = 1136;
+
+    void OnCreate() override;
+
+private:
+    void FitHeight();
+
+    Ref<Node> BackGround;
+    bool isDontDestory = false;
+};
