@@ -9,6 +9,7 @@
 #include "platform/Launch.h"
 #include "platform/UserFolders.h"
 #include "platform/Version.h"
+#include "ui/localisation/LangPack.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void Play(const LaunchOptions& options) {
     auto save = std::make_unique<SaveFile>(UserFolders::Data());
     auto window = Window::Open();
     Application application(std::move(save), std::move(window), Speaker::Open());
-    // TODO(LangPack): application.Banner().SetTranslator(the text of a key), here and in the Driver's constructor
+    application.Banner().SetTranslator([](std::string_view key) { return LangPack::Get(key); });
 
     GameRandom() = RandomSource(std::random_device()());
     Scenes::Load(Application::kFirstScene);

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "engine/host/Host.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Engine.h"
 
 Application::Application(std::unique_ptr<SaveFile> save, std::unique_ptr<Window> window,
@@ -11,6 +12,7 @@ Application::Application(std::unique_ptr<SaveFile> save, std::unique_ptr<Window>
 }
 
 Application::~Application() {
+    Pictures::UnloadAll();
     TheHost() = {};
     Prefs::Attach(nullptr);
 }

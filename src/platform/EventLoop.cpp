@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "platform/Application.h"
+#include "platform/Desktop.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         // An input method would swallow the keys.
         SDL_StopTextInput();
+        Desktop::SetBackend({.openLink = [](const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; },
+                             .copyText = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     }
 
     void Run() {

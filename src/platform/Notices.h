@@ -15,7 +15,7 @@ namespace Notices {
 void Post(Notice notice, std::string_view cause);
 // Oldest first.
 std::vector<Notice> Take();
-// For the log, and for the time before the translations are loaded.
+// In English, for the log and for a banner without translations.
 std::string_view PlainText(Notice notice);
 
 }  // namespace Notices

@@ -17,11 +17,13 @@ std::shared_ptr<AudioClip> LoadLogo(Speaker& speaker) {
 }  // namespace
 
 TEST(Speaker, WithoutADeviceVoicesLastAsLongAsTheyWouldSound) {
-    const float seconds = LoadLogo(*OpenWithDriver("dummy"))->Seconds();
     const auto speaker = OpenWithDriver("none");
     ASSERT_TRUE(dynamic_cast<SilentSpeaker*>(speaker.get()));
     EXPECT_FALSE(speaker->Load(Assets::Find("settings.json").value(), "no sound"));
 
+    const float seconds = LoadLogo(*speaker)->Seconds();
+    EXPECT_GT(seconds, 0.3f);
+    EXPECT_LT(seconds, 10);
     const VoiceId once = speaker->Play(LoadLogo(*speaker), 1, false);
     const VoiceId looped = speaker->Play(LoadLogo(*speaker), 1, true);
     const VoiceId paused = speaker->Play(LoadLogo(*speaker), 1, false);

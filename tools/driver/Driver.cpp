@@ -15,6 +15,7 @@
 #include "platform/UserFolders.h"
 #include "platform/devices/SilentSpeaker.h"
 #include "tools/driver/Inspection.h"
+#include "ui/localisation/LangPack.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ Driver::Driver(const Options& options) : mShow(options.show) {
     auto speaker = std::make_unique<SilentSpeaker>();
     mSpeaker = speaker.get();
     mApplication = std::make_unique<Application>(std::move(save), std::move(window), std::move(speaker));
+    mApplication->Banner().SetTranslator([](std::string_view key) { return LangPack::Get(key); });
     Screen::Refresh();
 }
 

@@ -51,7 +51,5 @@ void NoticeBanner::Draw(Window& window, Typesetter& typesetter) const {
 
 std::string NoticeBanner::Text() const {
     if (mSecondsLeft <= 0) return {};
-    const std::string_view key = NameOf(mNotice);
-    const std::string translated = mTranslate ? mTranslate(key) : std::string(key);
-    return translated == key ? std::string(Notices::PlainText(mNotice)) : translated;
+    return mTranslate ? mTranslate(NameOf(mNotice)) : std::string(Notices::PlainText(mNotice));
 }

@@ -12,7 +12,7 @@ class Window;
 // Shows the latest notice across the top of the window, whatever scene is on and without holding up the game.
 class NoticeBanner {
 public:
-    // Gives the text of a key in the player's language, or the key itself while it has none.
+    // Gives the text of a key in the player's language.
     using Translator = std::function<std::string(std::string_view key)>;
 
     void SetTranslator(Translator translate) { mTranslate = std::move(translate); }

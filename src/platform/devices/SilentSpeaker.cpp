@@ -3,48 +3,17 @@
 #include <limits>
 #include <utility>
 
-#include "engine/base/Assets.h"
+#include "platform/devices/OggClip.h"
 
 namespace {
 
 constexpr size_t kMostRemembered = 1000;
 
-class SilentClip final : public AudioClip {
-public:
-    SilentClip(std::string name, float seconds) : mName(std::move(name)), mSeconds(seconds) {}
-
-    const std::string& Name() const override { return mName; }
-    float Seconds() const override { return mSeconds; }
-
-private:
-    std::string mName;
-    float mSeconds;
-};
-
-// 0 when the bytes end too soon.
-uint64_t LittleEndian(std::string_view bytes, size_t offset, size_t length) {
-    if (offset + length > bytes.size()) return 0;
-    uint64_t value = 0;
-    while (length-- > 0) value = value << 8 | static_cast<unsigned char>(bytes[offset + length]);
-    return value;
-}
-
-// Without decoding: the Vorbis header has the sample rate, and the last Ogg page counts the samples.
-std::optional<float> VorbisSeconds(std::string_view bytes) {
-    constexpr size_t kRateInHeader = 12;
-    constexpr size_t kSamplesInPage = 6;
-    const size_t header = bytes.find("\x01vorbis");
-    if (!bytes.starts_with("OggS") || header == bytes.npos) return std::nullopt;
-    const uint64_t rate = LittleEndian(bytes, header + kRateInHeader, 4);
-    if (rate == 0) return std::nullopt;
-    return static_cast<float>(LittleEndian(bytes, bytes.rfind("OggS") + kSamplesInPage, 8)) / rate;
-}
-
 }  // namespace
 
 std::shared_ptr<AudioClip> SilentSpeaker::Load(const std::filesystem::path& file, std::string name) {
-    const auto seconds = VorbisSeconds(ReadFile(file).value_or(""));
-    return seconds ? std::make_shared<SilentClip>(std::move(name), *seconds) : nullptr;
+    const auto clip = OggClip::Probe(file, std::move(name));
+    return clip ? std::make_shared<OggClip>(*clip) : nullptr;
 }
 
 VoiceId SilentSpeaker::Play(std::shared_ptr<AudioClip> clip, float, bool loop) {

@@ -7,22 +7,29 @@
 #include "engine/base/Logging.h"
 #include "engine/base/Math.h"
 #include "platform/Owned.h"
+#include "platform/devices/OggClip.h"
 #include "platform/devices/SdlSubsystem.h"
 #include "platform/devices/SilentSpeaker.h"
 
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBytesPerSecond = kSampleRate * 2 * sizeof(Sint16);
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 64;
 
-struct MixerClip final : AudioClip {
-    std::string name;
-    Owned<Mix_Chunk, Mix_FreeChunk> samples;
+// Decoded when it is first played, since the game preloads many clips and decoding music takes a while.
+class MixerClip final : public OggClip {
+public:
+    explicit MixerClip(const OggClip& clip) : OggClip(clip) {}
 
-    const std::string& Name() const override { return name; }
-    float Seconds() const override { return static_cast<float>(samples->alen) / kBytesPerSecond; }
+    // Null when the file does not decode.
+    Mix_Chunk* Samples() {
+        if (!mSamples) mSamples.reset(Mix_LoadWAV(File().c_str()));
+        return mSamples.get();
+    }
+
+private:
+    Owned<Mix_Chunk, Mix_FreeChunk> mSamples;
 };
 
 // Plays each voice on a channel of SDL's mixer.
@@ -40,19 +47,18 @@ public:
     }
 
     std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string name) override {
-        auto clip = std::make_shared<MixerClip>();
-        clip->name = std::move(name);
-        clip->samples.reset(Mix_LoadWAV(file.c_str()));
-        return clip->samples ? clip : nullptr;
+        const auto clip = OggClip::Probe(file, std::move(name));
+        return clip ? std::make_shared<MixerClip>(*clip) : nullptr;
     }
 
     VoiceId Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) override {
-        if (!clip) return 0;
+        Mix_Chunk* samples = clip ? static_cast<MixerClip&>(*clip).Samples() : nullptr;
+        if (!samples) return 0;
         const int channel = LeastNeededChannel();
         Mix_HaltChannel(channel);
         mVoices[channel] = {++mLastVoice, clip, loop};
         SetVolume(mLastVoice, volume);
-        Mix_PlayChannel(channel, static_cast<MixerClip&>(*clip).samples.get(), loop ? -1 : 0);
+        Mix_PlayChannel(channel, samples, loop ? -1 : 0);
         ApplyPause(channel);
         return mLastVoice;
     }
