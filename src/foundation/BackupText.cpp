@@ -6,11 +6,13 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "foundation/Config.h"
+#include "player/VLUser.h"
+#include "player/Wealth.h"
 
 namespace {
 
-constexpr std::string_view kStartingGold = "5000";
-constexpr int kStartingRank = 8;
+// More than any street has. A slot that does not exist has stored nothing, so it adds nothing to the text.
+constexpr int kMostLandscapeSlots = 64;
 
 struct Item {
     std::string member;
@@ -21,14 +23,14 @@ struct Item {
 };
 
 // In the order of the text.
-std::vector<Item> Items(int landscapeSlots) {
+std::vector<Item> Items() {
     std::vector<Item> items;
 #define ITEM(Name, fallback) items.push_back({#Name, std::string(Config::Name), fallback})
     ITEM(SAVE_UNIQUE_KEY, 0);
     ITEM(SAVE_AWARD_KEY, "");
     ITEM(SAVE_MYOFFICE_BOX_COUNT_KEY, 0);
     ITEM(SAVE_BUILDING_CHECK_KEY, "");
-    ITEM(SAVE_GOLD_KEY, std::string(kStartingGold));
+    ITEM(SAVE_GOLD_KEY, std::to_string(Wealth::kStartingGold));
     ITEM(SAVE_CASH_KEY, "0");
     ITEM(SAVE_HEART_KEY, "0");
     ITEM(PURCASE_ITEM_NAME, "");
@@ -49,7 +51,7 @@ std::vector<Item> Items(int landscapeSlots) {
     ITEM(SAVE_TIMEMISSION_KEY, "");
     ITEM(SAVE_SELECT_TIMEMISSION_ID, 0);
     ITEM(TIMEMISSION_FIRST_ID, 1);
-    for (int slot = 0; slot < landscapeSlots; ++slot) {
+    for (int slot = 0; slot < kMostLandscapeSlots; ++slot) {
         const std::string key = Format(Config::SAVE_LANDSCAPE_GOLDDIAPOP_FORMAT, slot);
         items.push_back({key, key, "", /*optional=*/true});
     }
@@ -76,7 +78,7 @@ std::vector<Item> Items(int landscapeSlots) {
     ITEM(SAVE_REBIRTH_COUNT, 0);
     ITEM(SAVE_REBIRTH_BUFF_VALUE, 0.0f);
     ITEM(SAVE_MYPROPERTY_POINTS, "");
-    ITEM(SAVE_MYPROPERTY_RANK, kStartingRank);
+    ITEM(SAVE_MYPROPERTY_RANK, VLUser::BaseDavidRank);
     ITEM(SAVE_STREET_7th_REWARD, 0);
 #undef ITEM
     return items;
@@ -97,20 +99,20 @@ PrefValue RestoredValue(const Item& item, const Json& value) {
 
 }  // namespace
 
-std::string BackupText::Write(int landscapeSlots) {
+std::string BackupText::Write() {
     Json::Map backup;
-    for (const Item& item : Items(landscapeSlots)) {
+    for (const Item& item : Items()) {
         Json value = StoredValue(item);
         if (!item.optional || !value.AsString().empty()) backup.push_back({item.member, std::move(value)});
     }
     return Json(std::move(backup)).Dump();
 }
 
-std::optional<PrefMap> BackupText::Read(std::string_view text, int landscapeSlots) {
+std::optional<PrefMap> BackupText::Read(std::string_view text) {
     const Json backup = Json::Parse(text);
     PrefMap values;
     try {
-        for (const Item& item : Items(landscapeSlots)) {
+        for (const Item& item : Items()) {
             if (!item.optional || backup.Has(item.member)) values[item.key] = RestoredValue(item, backup[item.member]);
         }
     } catch (const JsonError&) {

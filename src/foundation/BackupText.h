@@ -9,8 +9,8 @@
 // The format of the cloud backup: one flat JSON object of the preferences that hold the player's progress.
 namespace BackupText {
 
-std::string Write(int landscapeSlots);
+std::string Write();
 // The preferences that the text holds; none when a member is missing or of the wrong type.
-std::optional<PrefMap> Read(std::string_view text, int landscapeSlots);
+std::optional<PrefMap> Read(std::string_view text);
 
 }  // namespace BackupText

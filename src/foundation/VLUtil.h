@@ -1,17 +1,39 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "player/rewards/RewardResult.h"
 
+class LandScapeData;
+class RewardPoolData;
 enum class BuildingType;
-enum class RewardType;
 
 // Operations of the game that belong to no one manager: rewards, landscape draws, unique ids and the backup text.
 namespace VLUtil {
+
+// Grants at once. The id plays no role.
+void ReceiveReward(RewardType type, int id, int value);
+void ReceiveReward(const RewardResult& result);
+// What a reward is worth at this moment, held within 32 bits.
+int GetRewardValue(RewardType type, int id, int value);
+// Draws and grants a pool, which may be null. Returns what was granted, merged by type and id.
+std::vector<RewardResult> ReceiveRewardPool(const RewardPoolData* data, int count = 1, int extraCount = 0);
+// The large icon of a reward cell, or the small one that stands beside an amount.
+std::string_view RewardTypetoIconName_Small(RewardType type, bool reward);
+
+// One draw, added to the player's landscapes. Null when the drawn grade has none.
+const LandScapeData* BasicGacha();
+const LandScapeData* RareGacha();
+// A whole round with its result popup. The caller has taken the price.
+void POP_BasicGacha();
+void POP_RareGacha();
+
+std::string GetDataBackUp();
+// Replaces the save and restarts at the title. False, with nothing changed, for a text that is no sound backup.
+bool LoadBackupData(std::string_view json);
 
 // Hands out the next id, from 1, and stores it.
 int UseUniqueKey();

@@ -6,6 +6,9 @@
 #include <set>
 
 #include "engine/base/Prefs.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Label.h"
 #include "foundation/PrefsManager.h"
 #include "foundation/tables/DataTable.h"
 #include "platform/Files.h"
@@ -56,4 +59,26 @@ TEST(LangPack, EveryShippedKeyIsTranslatedOnceWithTheSamePlaceholders) {
             EXPECT_EQ(Placeholders(LangPack::Get(key)), Placeholders(text)) << key << " in language " << language;
         }
     }
+}
+
+TEST(LangPackUI, LabelsFollowTheLanguageOnceTheyShow) {
+    const Layout layout("Test", R"(<Node>
+        <Label id="keyed"><LangPackUI key="Mission_Gacha" IgnoreLangType="GER"/></Label>
+        <Label id="own" text="Mission_Gacha"><LangPackUI/></Label>
+    </Node>)");
+    Node& screen = layout.Instantiate(nullptr);
+    const auto shown = [&](std::string_view id) { return screen.Find(id)->Get<Label>()->Text(); };
+    LangPack::ChangeLangType(LangType::ENG);
+    Engine::Step(0.1f);
+    const std::string english = shown("own");
+    EXPECT_NE(english, "Mission_Gacha");
+
+    screen.Find("own")->SetActive(false);
+    LangPack::ChangeLangType(LangType::JPN);
+    EXPECT_NE(shown("keyed"), english);
+    screen.Find("own")->SetActive(true);
+    EXPECT_EQ(shown("own"), shown("keyed"));
+
+    LangPack::ChangeLangType(LangType::GER);
+    EXPECT_EQ(shown("keyed"), " ");
 }

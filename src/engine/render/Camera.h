@@ -18,6 +18,9 @@ public:
     void SetOrthographicSize(float size) { mOrthographicSize = size; }
     bool Shows(Layer layer) const;
     Color Background() const { return mBackground; }
+    // The part of the viewport that it draws in. The picture is cut, not squeezed.
+    Rect Scissor() const { return mScissor; }
+    void SetScissor(Rect part) { mScissor = part.Intersection({{0, 0}, {1, 1}}); }
 
     // What it shows, in the layout units of the root.
     Rect View() const;
@@ -34,6 +37,7 @@ public:
 
 private:
     float mOrthographicSize = 1;
+    Rect mScissor{{0, 0}, {1, 1}};
     int mOrder = 0;
     std::vector<Layer> mShows{Layer::Default, Layer::UI};
     Color mBackground = Color::Rgb(0x000000);

@@ -33,7 +33,8 @@ struct Gatherer {
 
 void Paint(const Camera& camera, Canvas& canvas) {
     const Affine toWindow = camera.ToWindow();
-    const Rect window{Vec2{0}, Screen::Size()};
+    const auto toPixels = [](Vec2 viewport) { return Vec2{viewport.x, 1 - viewport.y} * Screen::Size(); };
+    const Rect window = Rect::Between(toPixels(camera.Scissor().min), toPixels(camera.Scissor().max));
     const auto* filter = camera.GetNode().Get<ColorFilter>();
     const Color tint = filter && filter->IsEnabled() ? filter->tint : Color{};
     for (const Visible& visible : Renderer::Gather(camera)) {

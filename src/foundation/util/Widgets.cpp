@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Logging.h"
 #include "engine/host/Host.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Label.h"
@@ -65,6 +66,10 @@ void ClampContentForLabel(Label* label, std::string_view text, std::string_view 
         kept = longer;
     }
     label->SetText(clamped(kept));
+}
+
+void SetScissorRect(Camera* camera, Rect part) {
+    if (camera) camera->SetScissor(part);
 }
 
 float activeHeight() {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Math.h"
 
+class Camera;
 class Label;
 class Panel;
 class Sortable;
@@ -22,6 +23,9 @@ void SetPanelDepth(Panel* panel, int depth);
 
 // Shows as much of the text as fits the label's box at its full font size, and `clampText` in place of the rest.
 void ClampContentForLabel(Label* label, std::string_view text, std::string_view clampText);
+
+// Lets the camera draw only in that part of the viewport.
+void SetScissorRect(Camera* camera, Rect part);
 
 // The height of the screen in whole layout units.
 float activeHeight();

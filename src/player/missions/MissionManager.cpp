@@ -2,7 +2,9 @@
 
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "foundation/VLUtil.h"
 #include "player/VLUser.h"
+#include "player/rewards/RewardPoolTable.h"
 
 namespace {
 
@@ -103,7 +105,7 @@ void MissionManager::OnCompleteMission(Mission* mission) {
     if (!mission || !mission->IsClaimable()) return;
     // Marked before it pays: diamonds count towards the missions, which may start a new day and reset this one.
     mission->IsComplete = true;
-    // TODO(VLUtil): ReceiveRewardPool(RewardPoolTable::GetData(mission->Data()->RewardPoolID), 1, 0).
+    VLUtil::ReceiveRewardPool(RewardPoolTable::GetData(mission->Data()->RewardPoolID));
     if (mission->Data()->DayOrWeek == DayOrWeek::Week) {
         SaveWeekMissionData();
     } else {

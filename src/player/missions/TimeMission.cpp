@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "foundation/Util.h"
+#include "foundation/VLUtil.h"
+#include "player/rewards/RewardPoolTable.h"
 #include "world/streets/StreetManager.h"
 
 void TimeMissionData::Init(const JSONObject& data) {
@@ -51,7 +53,7 @@ void TimeMission::AddValue(int value) {
 
 void TimeMission::OnReward() {
     if (m_data->IsStepped()) mLevel = ClampToInt(int64_t{mLevel} + 1);
-    // TODO(VLUtil): ReceiveRewardPool(RewardPoolTable::GetData(m_data->RewardPoolID), 1, 0).
+    VLUtil::ReceiveRewardPool(RewardPoolTable::GetData(m_data->RewardPoolID));
     mValue = kClaimed;
     mTime = {};
 }

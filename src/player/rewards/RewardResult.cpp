@@ -2,9 +2,12 @@
 
 #include "foundation/JSONObject.h"
 #include "foundation/Util.h"
+#include "foundation/VLUtil.h"
 
 RewardResult RewardResult::FromJson(const JSONObject& data) {
     return {Util::Parse<::RewardType>(data.GetString("itemType")), data.GetInt("itemId"), data.GetInt("itemValue")};
 }
 
-// TODO(VLUtil): define RewardResult::GetPrice as GetRewardValue(RewardType, ID, Value).
+int RewardResult::GetPrice() const {
+    return VLUtil::GetRewardValue(RewardType, ID, Value);
+}

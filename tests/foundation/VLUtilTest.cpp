@@ -1,0 +1,137 @@
+#include "foundation/VLUtil.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Json.h"
+#include "engine/base/Time.h"
+#include "foundation/PrefsManager.h"
+#include "player/DestoryTimeStorageManager.h"
+#include "player/Wealth.h"
+#include "player/rewards/RewardPoolTable.h"
+#include "tests/support/PlayerFixture.h"
+#include "world/buildings/BuildingManager.h"
+#include "world/landscapes/LandScapeManager.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum RewardType;
+
+namespace {
+
+class Rewards : public PlayerFixture {};
+class Backup : public PlayerFixture {};
+
+RewardPoolData Pool(RewardProvideType way, std::vector<RewardType> types, std::vector<int> values,
+                    std::vector<float> rates = {}) {
+    RewardPoolData pool;
+    pool.rewardProvideType = way;
+    pool.RewardIDs.resize(types.size());
+    pool.RewardTypes = std::move(types);
+    pool.RewardValues = std::move(values);
+    pool.RewardRates = std::move(rates);
+    return pool;
+}
+
+// A backup of the present save with one member changed; null stands for a missing one.
+std::string BackupWith(std::string_view name, const Json& value) {
+    Json::Map members = Json::Parse(VLUtil::GetDataBackUp()).AsMap();
+    std::erase_if(members, [name](const Json::Member& member) { return member.name == name; });
+    if (!value.IsNull()) members.push_back({std::string(name), value});
+    return Json(members).Dump();
+}
+
+}  // namespace
+
+TEST_F(Rewards, ANormalPoolGrantsEveryEntryAndMergesTheResults) {
+    const auto pool = Pool(RewardProvideType::Normal, {Gold, None, Diamond, Gold}, {100, 1, 3, 50});
+    EXPECT_THAT(VLUtil::ReceiveRewardPool(&pool), ElementsAre(RewardResult{Gold, 0, 150}, RewardResult{Diamond, 0, 3}));
+    EXPECT_EQ(Wealth::Instance().Gold(), 5150);
+    EXPECT_EQ(Wealth::Instance().Diamond(), 3);
+    EXPECT_THAT(VLUtil::ReceiveRewardPool(nullptr), IsEmpty());
+}
+
+TEST_F(Rewards, ARandomPoolDrawsOneEntryOrNothing) {
+    auto pool = Pool(RewardProvideType::Random, {Gold, RareGachaTicket}, {100, 2}, {0, 2});
+    EXPECT_THAT(VLUtil::ReceiveRewardPool(&pool, 3), ElementsAre(RewardResult{RareGachaTicket, 0, 6}));
+    EXPECT_EQ(Wealth::Instance().VipGachaTicket(), 6);
+    pool.RewardRates = {0, 0};
+    EXPECT_THAT(VLUtil::ReceiveRewardPool(&pool), IsEmpty());
+}
+
+TEST_F(Rewards, AUnifiedPoolSplitsItsWholeTotal) {
+    const auto pool = Pool(RewardProvideType::UnifiedRandom, {Gold, Diamond}, {45, 999}, {0.5f, 0.5f});
+    for (int i = 0; i < 50; ++i) {
+        const auto parts = VLUtil::ReceiveRewardPool(&pool, 2, 10);
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_NEAR(parts[0].Value, 50, 10);
+        EXPECT_EQ(parts[0].Value + parts[1].Value, 100);
+    }
+}
+
+TEST_F(Rewards, MergedAmountsSaturateButAreGrantedInFull) {
+    const auto pool = Pool(RewardProvideType::Normal, {TotalGoldLevel, TotalGoldLevel}, {INT32_MAX, INT32_MAX});
+    EXPECT_THAT(VLUtil::ReceiveRewardPool(&pool), ElementsAre(RewardResult{TotalGoldLevel, 0, INT32_MAX}));
+    EXPECT_EQ(Wealth::Instance().Gold(), 5000 + int64_t{2} * INT32_MAX * BuildingManager::Instance().GetTotalLevel());
+}
+
+TEST_F(Rewards, EachMachineDrawsItsOwnGrades) {
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_LE(VLUtil::BasicGacha()->Grade, 3);
+        EXPECT_GE(VLUtil::RareGacha()->Grade, 3);
+    }
+    EXPECT_GT(LandScapeManager::Instance().LandScapes().size(), 10u);
+}
+
+TEST_F(Backup, RestoresTheSameStateAndKeepsOnlyTheCoolDowns) {
+    Wealth::Instance().AddDiamond(42);
+    Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, 0.1f);
+    Prefs::SetString("SAVE_LANDSCAPE_GOLDPOP_1", "01/03/2024 11:00:00");
+    const std::string text = VLUtil::GetDataBackUp();
+    EXPECT_EQ(Json::Parse(text).AsMap().size(), 51u);
+    EXPECT_TRUE(Json::Parse(text).Has("SAVE_SELECT_STREET_KEY"));
+    EXPECT_THAT(text, testing::HasSubstr(R"("SAVE_REBIRTH_BUFF_VALUE":0.1,)"));
+
+    Wealth::Instance().AddDiamond(1000);
+    PrefsManager::SetMusicOn(false);
+    DestoryTimeStorageManager::Instance().WatchAd(1, 3600);
+    ASSERT_TRUE(VLUtil::LoadBackupData(text));
+    EXPECT_EQ(VLUtil::GetDataBackUp(), text);
+    EXPECT_TRUE(Prefs::HasKey("SAVE_SELECT_STAGE_KEY"));
+    EXPECT_TRUE(PrefsManager::IsOnMusic());
+
+    Restart();
+    EXPECT_EQ(Wealth::Instance().Diamond(), 42);
+    EXPECT_FALSE(DestoryTimeStorageManager::Instance().ValidAD(1));
+}
+
+TEST_F(Backup, AbsentKeysMeanTheSameAfterARestore) {
+    Prefs::DeleteAll();
+    ASSERT_TRUE(VLUtil::LoadBackupData(VLUtil::GetDataBackUp()));
+    Restart();
+    EXPECT_EQ(Wealth::Instance().Gold(), 5000);
+    EXPECT_EQ(User().QuitTime(), WallClock::Now());
+    EXPECT_EQ(Prefs::GetInt(Config::TIMEMISSION_FIRST_ID), 1);
+    EXPECT_FALSE(User().IsInfinityAuto());
+}
+
+TEST_F(Backup, TheOldGameIsNotSavedOverARestore) {
+    ASSERT_TRUE(VLUtil::LoadBackupData(BackupWith("SAVE_TOTALTIME_KEY", "3.00:00:00")));
+    const PrefMap restored = Prefs::All();
+    SetClock("2024-01-03 13:00");
+    User().SaveQuitTime();
+    User().SaveTotalTime();
+    User().SaveGuestSatisFaction();
+    User().SaveAutoTouchTime(12);
+    EXPECT_EQ(Prefs::All(), restored);
+}
+
+TEST_F(Backup, ARefusedTextChangesNothing) {
+    const PrefMap before = Prefs::All();
+    for (const std::string& text : {std::string("[]"), VLUtil::GetDataBackUp().substr(0, 500),
+                                    BackupWith("SAVE_STREET_7th_REWARD", {}), BackupWith("SAVE_GOLD_KEY", 5000),
+                                    BackupWith("SAVE_REBIRTH_COUNT", 1.0), BackupWith("SAVE_LANDSCAPE_GOLDPOP_0", 1)}) {
+        EXPECT_FALSE(VLUtil::LoadBackupData(text));
+    }
+    EXPECT_EQ(Prefs::All(), before);
+    EXPECT_EQ(Time::Scale(), 1);
+}
