@@ -1,8 +1,11 @@
 #include "tools/driver/GameFacts.h"
 
+#include "ui/popups/PopupUI.h"
+
 std::vector<std::string> GameFacts::Popups() {
-    // TODO(PopupUI): the type names of the popup stack, oldest first
-    return {};
+    std::vector<std::string> names;
+    for (const PopupUI* popup : PopupUI::popupStack()) names.emplace_back(NameOf(popup->popupType()));
+    return names;
 }
 
 bool GameFacts::IsBusy() {
