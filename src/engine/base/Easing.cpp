@@ -14,6 +14,8 @@ float Eased(Ease ease, float t) {
         case Ease::CubicInOut: return t < 0.5f ? 4 * t * t * t : 1 - 4 * left * left * left;
         case Ease::Back: return 1 - left * left * ((kOvershoot + 1) * left - kOvershoot);
         case Ease::Bounce: return 1 - left * left * std::abs(std::cos(t * t * 3.5f * std::numbers::pi_v<float>));
+        case Ease::Spring: return 1 - left * left * left * std::cos(t * 4.5f * std::numbers::pi_v<float>);
+        case Ease::Hold: return t < 1 ? 0 : 1;
     }
     return t;
 }
