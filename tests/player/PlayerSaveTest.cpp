@@ -1,0 +1,289 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <set>
+
+#include "player/AttendanceManager.h"
+#include "player/DestoryTimeStorageManager.h"
+#include "player/MarketingTable.h"
+#include "player/RecordManager.h"
+#include "player/Wealth.h"
+#include "player/missions/MissionManager.h"
+#include "player/shop/ShopStorageManager.h"
+#include "player/shop/ShopTable.h"
+#include "tests/support/PlayerFixture.h"
+#include "world/streets/StreetManager.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+class PlayerSave : public PlayerFixture {
+protected:
+    // Touches every item that the player record stores.
+    static void Play() {
+        Wealth& wealth = Wealth::Instance();
+        wealth.AddGold(9'000'000'000);
+        wealth.AddDiamond(3);
+        wealth.AddTicket(2);
+        RecordManager::Instance().Add(RecordType::GuestCount, 35);
+        RecordManager::Instance().Set(RecordType::GoldPerSec, 1'000'000);
+        DestoryTimeStorageManager::Instance().WatchAd(1, 3600);
+        AttendanceManager::Instance().OnReward();
+        ShopStorageManager::Instance().Purchase(ShopTable::GetData(10));
+        MissionManager::Instance().IsValidReward();
+
+        VLUser& user = User();
+        user.SetBuffValue(1);
+        user.PurchaseBasicGacha();
+        user.GetBuildingSlotCount(BuildingSlotLocateDir::Bottom);
+        user.AddBadCount(BuildingType::Cafe, BuildingSlotLocateDir::Top);
+        user.InitBuildingNewCheck();
+        user.AddGoldBuffTime(1200);
+        user.SetEventGachaTime();
+        user.SetAutoTouchBuffTime();
+        user.SaveAutoTouchTime(61.5f);
+        user.PurChaseAutoTouch();
+        user.SetBusBuffTime();
+        user.SetMarketingBuffTime(7200, MarketingType::TV);
+        user.SetFirstTimemission();
+        user.ChangeNewTimeMission();
+        user.ActiveTimemission();
+        user.SetTimeMissionValue(TimeMissionType::UpgradeBuilding, 1);
+        user.SetSleepModeEnable(false);
+        user.SaveSleepMode();
+        user.SetReviewPopView(true);
+        user.SetEffectEnabled(false);
+        user.SetPropertyPoint();
+        WallClock::Advance(TimeSpan::FromSeconds(30));
+        Pause();
+    }
+
+    static void Pause() {
+        User().SavePauseTimeMission();
+        User().SaveQuitTime();
+        User().SaveTotalTime();
+        User().SaveGuestSatisFaction();
+    }
+
+    // Writes whatever is in memory back to the keys.
+    static void SaveAll() {
+        Wealth::Instance().SaveGoldData();
+        Wealth::Instance().SaveDiamondData();
+        Wealth::Instance().SaveTicketData();
+        RecordManager::Instance().SaveRecordDatas();
+        DestoryTimeStorageManager::Instance().SaveDatas();
+        AttendanceManager::Instance().SaveData();
+        ShopStorageManager::Instance().SaveDatas();
+        MissionManager::Instance().SaveDayMissionData();
+        MissionManager::Instance().SaveWeekMissionData();
+        VLUser& user = User();
+        user.SaveReStartBuff();
+        user.SaveBasicGacha();
+        user.SaveBuildingSlot();
+        user.SaveBuildingCheck();
+        user.SaveGoldBuffTime();
+        user.SaveEventGachaTime();
+        user.SaveAutoTouchBuffTime();
+        user.SaveInifinityAuto();
+        user.SaveBusBuffDataTime();
+        user.SaveMarketingBuffTime();
+        user.SaveDayMissionDate();
+        user.SaveWeekMissionDate();
+        user.SavefirstTimemission();
+        user.SaveTimeMission();
+        user.SaveSleepMode();
+        user.SetReviewPopView(user.ReviewPopView());
+        user.SetEffectEnabled(user.EffectEnabled());
+        user.SavePropertyPoint();
+        Pause();
+    }
+
+    static void LoadSave(const PrefMap& save) {
+        Prefs::DeleteAll();
+        for (const auto& [key, value] : save) Prefs::Set(key, value);
+        Restart();
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerSave, ANewPlayerHasTheDefaults) {
+    EXPECT_EQ(Wealth::Instance().Gold(), 5000);
+    EXPECT_FALSE(Prefs::HasKey("SAVE_GOLD_KEY"));
+    EXPECT_EQ(Prefs::GetString("SAVE_BUILDING_SLOT_KEY"), "1/1");
+    EXPECT_EQ(Prefs::GetInt("SAVE_AUTO_TOUCH_INFINITY_KEY"), -1);
+    EXPECT_EQ(Prefs::GetInt("SAVE_SLEEP_MODE_KEY"), 1);
+    EXPECT_EQ(Prefs::GetInt("SAVE_SELECT_TIMEMISSION_ID"), 101);
+    EXPECT_TRUE(User().EffectEnabled());
+    EXPECT_EQ(User().MyRanking(), 8);
+    EXPECT_FALSE(User().ValidOfflineReward());
+}
+
+TEST_F(PlayerSave, ItemsHaveTheirKeysAndEncodings) {
+    Play();
+    const PrefMap expected = {
+        {"SAVE_GOLD_KEY", "9000005000"},
+        {"SAVE_CASH_KEY", "3"},
+        {"SAVE_HEART_KEY", "2"},
+        {"SAVE_DESTORY_TIME_STORAGE_KEY", R"({"1":"01/03/2024 13:00:00"})"},
+        {"SAVE_ATTENDANCE_KEY", "01/03/2024 00:00:00"},
+        {"SAVE_ATTENDANCE_INDEX_KEY", 1},
+        {"SAVE_SHOP_STORAGE_KEY", R"([{"ID":10,"Time":"01/03/2024 12:00:00","Count":1}])"},
+        {"PURCASE_ITEM_NAME", ""},
+        {"SAVE_DAYMISSION_DATE", "01/03/2024 00:00:00"},
+        {"SAVE_WEEKMISSION_DATE", "01/03/2024 00:00:00"},
+        {"SAVE_REBIRTH_COUNT", 1},
+        {"SAVE_REBIRTH_BUFF_VALUE", User().GetSellBuff()},
+        {"SAVE_BASIC_GACHA_COUNT", 1},
+        {"SAVE_BUILDING_SLOT_KEY", std::to_string(StreetManager::Instance().SelectStreet()->OpenSlot()) + "/1"},
+        {"SAVE_GOLD_BUFF_KEY", "01/03/2024 12:20:00"},
+        {"SAVE_EVENT_GACHA_KEY", "01/04/2024 12:00:00"},
+        {"SAVE_EVENT_GACHA_COUNT_KEY", 0},
+        {"SAVE_AUTO_TOUCH_BUFF_KEY", "00:01:01.5000000"},
+        {"SAVE_AUTO_TOUCH_INFINITY_KEY", 0},
+        {"SAVE_BUS_BUFF_KEY", "00:05:00"},
+        {"SAVE_MARKETING_BUFF_TIME_KEY", "01/03/2024 14:00:00"},
+        {"SAVE_MARKETING_TYPE_KEY", "TV"},
+        {"TIMEMISSION_FIRST_ID", 2},
+        {"SAVE_SELECT_TIMEMISSION_ID", 102},
+        {"SAVE_SLEEP_MODE_KEY", 0},
+        {"SAVE_REVIEW_POP_VIEW", 1},
+        {"SAVE_REVIEW_WEB_VIEW", 0},
+        {"SAVE_EFFECT_ENABLED_KEY", 0},
+        {"SAVE_MYPROPERTY_POINT", std::to_string(User().TotalMyPropertyValue()) + "/0/0/0/0/0/0"},
+        {"SAVE_MYPROPERTY_RANK", 8},
+        {"SAVE_QUIT_TIME_KEY", "01/03/2024 12:00:30"},
+        {"SAVE_TOTALTIME_KEY", "00:00:30"},
+    };
+    for (const auto& [key, value] : expected) {
+        ASSERT_TRUE(Prefs::HasKey(key)) << key;
+        EXPECT_EQ(Prefs::All().at(key), value) << key;
+    }
+
+    const std::pair<const char*, const char*> patterns[] = {
+        {"SAVE_RECORD_KEY", R"(\{.*"GuestCount":35.*\})"},
+        {"SAVE_BUILDING_CHECK_KEY", "1(/[01]){3}"},
+        {"SAVE_DAYMISSION_INDEX", "([0-4]/){3}[5-9]/[5-9]"},
+        {"SAVE_DAY_MISSION_KEY", R"(\[\{"ID":1,"Value":0,"Level":1,"IsComplete":0\},.*)"},
+        {"SAVE_WEEK_MISSION_KEY", R"(\[\{"ID":11,"Value":0,"Level":1,"IsComplete":0\},.*)"},
+        {"SAVE_TIMEMISSION_KEY", R"(.*\{"ID":102,"Value":1,"TimeValue":"00:..:30","Level":0,"RandomValue":-1\}.*)"},
+    };
+    for (const auto& [key, pattern] : patterns)
+        EXPECT_THAT(Prefs::GetString(key), testing::MatchesRegex(pattern)) << key;
+    EXPECT_THAT(Prefs::GetString("SAVE_GUEST_SATISFACTION_KEY"),
+                StartsWith(R"([{"BuildingType":"Cafe","Good_bottom":0,"Bad_bottom":0,"Good_top":0,"Bad_top":1,)"
+                           R"("ShowWowPopup_T":0,"ShowOOPSPopup_T":0,"ShowWowPopup_B":0,"ShowOOPSPopup_B":0},)"));
+}
+
+TEST_F(PlayerSave, EveryItemSurvivesARestart) {
+    Play();
+    const PrefMap save = Prefs::All();
+    LoadSave({});
+    ASSERT_EQ(Wealth::Instance().Gold(), 5000);
+
+    LoadSave(save);
+    SaveAll();
+    for (const auto& [key, value] : save) EXPECT_EQ(Prefs::All().at(key), value) << key;
+    EXPECT_FALSE(MissionManager::Instance().DayMissions().empty());
+    EXPECT_EQ(Prefs::All().at("SAVE_DAYMISSION_INDEX"), save.at("SAVE_DAYMISSION_INDEX"));
+}
+
+TEST_F(PlayerSave, ADamagedItemNeverKeepsTheRestFromLoading) {
+    Play();
+    const PrefMap save = Prefs::All();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [key, value] : save) {
+        std::vector<PrefValue> damages = {
+            "",
+            "x",
+            "[]",
+            "{}",
+            "[1,null,{}]",
+            "-7/99/3/3/3/3/3/3/3/3/3",
+            "99999999999999999999",
+            R"([{"ID":777,"Value":1,"Level":1,"IsComplete":0,"TimeValue":"1","Time":"1","Count":1}])",
+            R"([{"ID":1,"Value":-9,"Level":2147483647,"IsComplete":1,"TimeValue":"-01:00:00"}])",
+            -5,
+            0,
+            kMax,
+            -kMax - 1,
+            std::numeric_limits<float>::quiet_NaN()};
+        if (const auto* text = std::get_if<std::string>(&value))
+            damages.emplace_back(text->substr(0, text->size() / 2));
+
+        for (const PrefValue& damage : damages) {
+            SCOPED_TRACE(key + " = " + testing::PrintToString(damage));
+            PrefMap damaged = save;
+            damaged[key] = damage;
+            testing::internal::CaptureStderr();
+            EXPECT_NO_THROW(LoadSave(damaged));
+            testing::internal::GetCapturedStderr();
+
+            EXPECT_TRUE(key == "SAVE_GOLD_KEY" || Wealth::Instance().Gold() == 9'000'005'000);
+            const auto& today = MissionManager::Instance().DayMissions();
+            EXPECT_EQ(std::set(today.begin(), today.end()).size(), 5u);
+            ASSERT_TRUE(User().GetTimeMission());
+            EXPECT_GT(User().GetTimeMission()->MaxValue(), 0);
+            EXPECT_THAT(AttendanceManager::Instance().ContinousDayNum(),
+                        testing::AllOf(testing::Ge(0), testing::Lt(7)));
+            EXPECT_LE(User().BuildingOpenSlotCount(), User().GetMaxSlotCount(BuildingSlotLocateDir::None));
+            EXPECT_GE(User().GetSellBuff(), 0);
+            EXPECT_TRUE(User().GetGuestSatisfaction(BuildingType::ETC));
+            User().SetPropertyPoint();
+            EXPECT_TRUE(User().PropertyRanking().contains(User().MyRanking()));
+            User().DeActiveTimemission();
+            ASSERT_TRUE(User().GetTimeMission());
+        }
+    }
+}
+
+TEST_F(PlayerSave, DamageIsLoggedAndCostsOnlyTheDamagedRecord) {
+    Prefs::SetString("SAVE_RECORD_KEY", R"({"Nonsense":1,"BoxOpen":"x","revenue":1200})");
+    testing::internal::CaptureStderr();
+    Restart();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("SAVE_RECORD_KEY"));
+    EXPECT_EQ(RecordManager::Instance().Get(RecordType::Revenue), 1200);
+}
+
+TEST_F(PlayerSave, StaleStateIsNotWrittenOverARestoredSave) {
+    Play();
+    User().SuspendSaves();
+    Prefs::DeleteAll();
+    User().SaveAutoTouchTime(10);
+    User().SaveBusBuffTime(10);
+    Pause();
+    EXPECT_THAT(Prefs::All(), testing::IsEmpty());
+
+    Prefs::SetString("SAVE_TOTALTIME_KEY", "05:00:00");
+    User().LoadDatas();
+    WallClock::Advance(TimeSpan::FromMinutes(1));
+    Pause();
+    EXPECT_EQ(Prefs::GetString("SAVE_TOTALTIME_KEY"), "05:01:00");
+}
+
+TEST_F(PlayerSave, AWipedSaveGetsOnlyTheQuitTime) {
+    Play();
+    Prefs::DeleteAll();
+    User().totalinit = true;
+    User().SaveAutoTouchTime(10);
+    User().SaveBusBuffTime(10);
+    Pause();
+    EXPECT_THAT(Prefs::All(), testing::ElementsAre(testing::Key("SAVE_QUIT_TIME_KEY")));
+}
+
+TEST_F(PlayerSave, AReloadOfTheSceneKeepsPlayTimeAndCounters) {
+    WallClock::Advance(TimeSpan::FromMinutes(20));
+    RecordManager::Instance().Add(RecordType::Revenue, 7);
+    Mission* mission = MissionManager::Instance().DayMissions().front();
+    MissionManager::Instance().AddValue(mission->GetMissionType(), 1);
+    User().LoadDatas();
+    EXPECT_EQ(User().TotalTime(), TimeSpan::FromMinutes(20));
+    EXPECT_EQ(RecordManager::Instance().Get(RecordType::Revenue), 7);
+    EXPECT_EQ(MissionManager::Instance().DayMissions().front()->GetValue(), 1);
+
+    SetClock("2023-01-01 00:00");
+    User().SaveTotalTime();
+    EXPECT_EQ(User().TotalTime(), TimeSpan::FromMinutes(20));
+}
