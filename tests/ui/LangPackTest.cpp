@@ -8,6 +8,7 @@
 #include "engine/base/Prefs.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Engine.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Label.h"
 #include "foundation/PrefsManager.h"
 #include "foundation/tables/DataTable.h"
@@ -81,4 +82,17 @@ TEST(LangPackUI, LabelsFollowTheLanguageOnceTheyShow) {
 
     LangPack::ChangeLangType(LangType::GER);
     EXPECT_EQ(shown("keyed"), " ");
+}
+
+TEST(LangPackSkeletonUI, TheSkinFollowsTheLanguage) {
+    const Layout layout("Test", R"(<Skeleton data="Effect/reward"><LangPackSkeletonUI skinNames="- dia"/></Skeleton>)");
+    const Skeleton* skeleton = Instantiate<Skeleton>(&layout, nullptr);
+    Engine::Step(0.1f);
+    for (const auto& [language, skin] : {std::pair{LangType::ENG, "dia"},
+                                         {LangType::GER, "default"},
+                                         {LangType::ENG, "dia"},
+                                         {LangType::KOR, "default"}}) {
+        LangPack::ChangeLangType(language);
+        EXPECT_EQ(skeleton->SkinName(), skin);
+    }
 }

@@ -103,7 +103,9 @@ void Particles::DrawParticle(Canvas& canvas, int64_t number, float age) const {
     if (age >= life) return;
 
     const Flight flight = FlightAfter(age);
-    const float angle = Within(random, mAngle) * kFullTurn / 360;
+    // Chance alone would leave a small burst lopsided.
+    const auto share = static_cast<float>(std::fmod(static_cast<double>(number) * std::numbers::phi, 1.0));
+    const float angle = Lerp(mAngle.x, mAngle.y, share) * kFullTurn / 360;
     Vec2 position = GetNode().Box().At({random.Value(), random.Value()});
     position += Vec2{std::cos(angle), std::sin(angle)} * Within(random, mSpeed) * flight.thrown;
     position.y -= flight.fallen;

@@ -6,6 +6,7 @@
 #include "engine/host/Host.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Pictures.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ const Layout* LoadBuiltIn<Layout>(const std::string& path) {
 template <>
 const Picture* LoadBuiltIn<Picture>(const std::string& path) {
     return Pictures::Find(path);
+}
+
+template <>
+const SkeletonData* LoadBuiltIn<SkeletonData>(const std::string& path) {
+    return SkeletonData::Find(path);
 }
 
 template <>
@@ -49,6 +55,8 @@ AssetHandle<T> ResourcesManager::LoadAsset(AssetBundleType kind, std::string_vie
 
 template AssetHandle<Layout> ResourcesManager::LoadAsset<Layout>(AssetBundleType, std::string_view, std::string_view);
 template AssetHandle<Picture> ResourcesManager::LoadAsset<Picture>(AssetBundleType, std::string_view, std::string_view);
+template AssetHandle<SkeletonData> ResourcesManager::LoadAsset<SkeletonData>(AssetBundleType, std::string_view,
+                                                                             std::string_view);
 template AssetHandle<AudioClip> ResourcesManager::LoadAsset<AudioClip>(AssetBundleType, std::string_view,
                                                                        std::string_view);
 

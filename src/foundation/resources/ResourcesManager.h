@@ -19,7 +19,7 @@ class ResourcesManager {
 public:
     using Cache = std::map<AssetBundleType, std::map<std::string, std::any>>;
 
-    // Null when there is no such resource. T is `Layout`, `Picture` or `AudioClip`.
+    // Null when there is no such resource. T is `Layout`, `Picture`, `SkeletonData` or `AudioClip`.
     template <class T>
     static AssetHandle<T> LoadAsset(AssetBundleType kind, std::string_view path) {
         return LoadAsset<T>(kind, NameOf(kind), path);
