@@ -16,6 +16,10 @@ inline constexpr bool USE_WWW = true;
 inline constexpr std::string_view GAME_NAME = "velloran";
 inline constexpr std::string_view URL_VERSION = "/user/version";
 
+inline constexpr std::string_view LEADERBOARD_GOLDPERSEC_ID = "gold_per_second";
+inline constexpr std::string_view LEADERBOARD_GUESTENTRACECOUNT_ID = "guests";
+inline constexpr std::string_view LEADERBOARD_PROPERTYPOINT_ID = "property";
+
 // Written by the analytics check, which may end on another thread.
 inline std::atomic<bool> IsAnalyticsEnabled = false;
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
+#include "platform/online/LocalNotifications.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ private:
         SDL_WaitEventTimeout(nullptr, kPausedNapMilliseconds);
         // The write on pausing may have failed.
         Prefs::Commit();
+        LocalNotifications::ShowDue();
         mLastFrame = Clock::now();
     }
 

@@ -14,6 +14,8 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Reporting.h"
+#include "platform/online/LocalNotifications.h"
+#include "platform/online/RewardedAd.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameFacts.h"
 #include "tools/driver/Inspection.h"
@@ -116,7 +118,10 @@ void TellScreen(Driver&, Json::Map& answer) {
 }
 
 void TellState(Driver& driver, Json::Map& answer) {
-    // TODO(NotificationManager): "notifications", a list of {body, at}; and the command `ad` in `Readers`
+    Json::List notifications;
+    for (const LocalNotification& notification : LocalNotifications::Scheduled()) {
+        notifications.push_back(Json::Map{{"body", notification.body}, {"at", ToJson(notification.at)}});
+    }
     answer.insert(answer.end(), {
                                     {"scene", Scenes::Current()},
                                     {"clock", ToJson(WallClock::Now())},
@@ -124,6 +129,7 @@ void TellState(Driver& driver, Json::Map& answer) {
                                     {"popups", ToJson(GameFacts::Popups())},
                                     {"busy", GameFacts::IsBusy()},
                                     {"guests", GameFacts::LiveGuests()},
+                                    {"notifications", std::move(notifications)},
                                     {"notice", driver.NoticeText()},
                                     {"quit", driver.HasQuit()},
                                     {"events", ToJson(Analytics::TakeEvents())},
@@ -190,6 +196,11 @@ Command ReadKey(Arguments& arguments) {
     return Call(&Driver::PressBack);
 }
 
+Command ReadAd(Arguments& arguments) {
+    const AdEnding ending = arguments.Parsed(EnumFromName<AdEnding>, "a way for ads to end");
+    return [ending](Driver&, Json::Map&) { AdNetwork::SetEnding(ending); };
+}
+
 const std::map<std::string_view, Reader>& Readers() {
     static const std::map<std::string_view, Reader> readers{
         {"set", ReadSet},
@@ -206,6 +217,7 @@ const std::map<std::string_view, Reader>& Readers() {
         {"pause", [](Arguments&) { return Call(&Driver::Pause); }},
         {"resume", [](Arguments&) { return Call(&Driver::Resume); }},
         {"quit", [](Arguments&) { return Call(&Driver::Quit); }},
+        {"ad", ReadAd},
         {"shot", [](Arguments& arguments) { return Call(&Driver::Shot, arguments.Rest("a file")); }},
         {"prefs", [](Arguments&) { return Command(TellPrefs); }},
         {"screen", [](Arguments&) { return Command(TellScreen); }},

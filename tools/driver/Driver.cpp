@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/UserFolders.h"
 #include "platform/devices/SilentSpeaker.h"
+#include "platform/online/RewardedAd.h"
 #include "tools/driver/Inspection.h"
 #include "ui/localisation/LangPack.h"
 
@@ -39,6 +40,7 @@ Driver::Driver(const Options& options) : mShow(options.show) {
     PrepareLaunch(options);
     WallClock::Set(options.clock);
     GameRandom() = RandomSource(options.seed);
+    AdNetwork::SetEnding(AdEnding::Reward);
 
     auto save = std::make_unique<SaveFile>(UserFolders::Data());
     auto window = options.show ? Window::Open(options.size) : Window::Offscreen(options.size);

@@ -1,0 +1,90 @@
+#include "platform/online/LocalNotifications.h"
+
+#include <libnotify/notify.h>
+
+#include <algorithm>
+
+#include "engine/base/Assets.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Json.h"
+#include "engine/base/Logging.h"
+#include "platform/Files.h"
+#include "platform/Owned.h"
+#include "platform/Settings.h"
+#include "platform/UserFolders.h"
+
+namespace {
+
+constexpr const char* kApplication = "Velloran";
+constexpr const char* kIcon = "velloran";
+
+// Held in memory too, so that a disk that refuses the file cannot make a notification repeat.
+struct Timetable {
+    std::vector<LocalNotification> entries;
+
+    static std::filesystem::path File() { return UserFolders::Data() / "notifications.json"; }
+
+    Timetable() {
+        const Json stored = Json::Parse(ReadFile(File()).value_or(""));
+        if (!stored.IsList()) return;
+        for (const Json& entry : stored.AsList()) {
+            const auto at = DateTime::Parse(entry["at"].ToText());
+            if (at) entries.push_back({entry["title"].ToText(), entry["body"].ToText(), *at});
+        }
+    }
+
+    void Save() const {
+        Json::List list;
+        for (const auto& [title, body, at] : entries) {
+            list.push_back(Json::Map{{"title", title}, {"body", body}, {"at", at.ToString()}});
+        }
+        if (!WriteFileAtomically(File(), Json(std::move(list)).Dump())) LogError("Cannot write the notifications");
+    }
+};
+
+bool ShowOnDesktop(const LocalNotification& notification) {
+    if (!notify_is_initted() && !notify_init(kApplication)) return false;
+    const Owned<NotifyNotification, g_object_unref> bubble(
+        notify_notification_new(notification.title.c_str(), notification.body.c_str(), kIcon));
+    return notify_notification_show(bubble.get(), nullptr);
+}
+
+}  // namespace
+
+bool LocalNotifications::IsAvailable() {
+    return Settings::GetBool("notifications");
+}
+
+void LocalNotifications::Schedule(LocalNotification notification) {
+    if (!IsAvailable()) return;
+    Timetable& timetable = Immortal<Timetable>();
+    timetable.entries.push_back(std::move(notification));
+    timetable.Save();
+}
+
+void LocalNotifications::CancelAll() {
+    Timetable& timetable = Immortal<Timetable>();
+    if (timetable.entries.empty()) return;
+    timetable.entries.clear();
+    timetable.Save();
+}
+
+std::vector<LocalNotification> LocalNotifications::Scheduled() {
+    return Immortal<Timetable>().entries;
+}
+
+std::vector<LocalNotification> LocalNotifications::TakeDue() {
+    Timetable& timetable = Immortal<Timetable>();
+    const auto isDue = [now = WallClock::Now()](const LocalNotification& entry) { return entry.at <= now; };
+    std::vector<LocalNotification> due;
+    std::ranges::copy_if(timetable.entries, std::back_inserter(due), isDue);
+    if (std::erase_if(timetable.entries, isDue) > 0) timetable.Save();
+    return due;
+}
+
+void LocalNotifications::ShowDue() {
+    if (!IsAvailable()) return;
+    for (const LocalNotification& notification : TakeDue()) {
+        if (!ShowOnDesktop(notification)) LogWarning("The desktop did not take a notification");
+    }
+}
