@@ -18,6 +18,7 @@
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopStorageManager.h"
 #include "player/shop/ShopTable.h"
+#include "scene/guests/GuestTable.h"
 #include "ui/localisation/LangPack.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/buildings/BuildingTable.h"
@@ -40,7 +41,7 @@ void VLUser::LoadStaticDatas() {
     // Everything holds pointers to rows, so they are never loaded again.
     static bool loaded = false;
     if (loaded) return;
-    // TODO(GuestTable): loadDatas().
+    GuestTable::loadDatas();
     ConfigTable::loadDatas();
     RewardPoolTable::loadDatas();
     BuildingTable::loadDatas();
