@@ -60,12 +60,15 @@ public:
         }
 
         const IVec2 opening = size ? *size : OpeningSize();
-        mWindow.reset(SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
-                                       SDL_WINDOW_RESIZABLE | (size ? 0 : SDL_WINDOW_ALLOW_HIGHDPI)));
+        mWindow.reset(
+            SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (size ? 0 : SDL_WINDOW_ALLOW_HIGHDPI)));
         if (!mWindow) Fail("The window cannot be opened");
         if (!size) SDL_SetWindowMinimumSize(mWindow.get(), kSmallestSize.x, kSmallestSize.y);
         mHandle.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
         if (!mHandle) Fail("The window cannot be drawn on");
+        // Only now, because SDL may have replaced the window to suit the renderer.
+        SDL_ShowWindow(mWindow.get());
     }
 
     SDL_Window* NativeWindow() const { return mWindow.get(); }
