@@ -1,5 +1,6 @@
 #include "tools/driver/GameFacts.h"
 
+#include "ui/alerts/CommonIndicatorManager.h"
 #include "ui/popups/PopupUI.h"
 
 std::vector<std::string> GameFacts::Popups() {
@@ -9,8 +10,7 @@ std::vector<std::string> GameFacts::Popups() {
 }
 
 bool GameFacts::IsBusy() {
-    // TODO(CommonIndicatorManager): whether the busy indicator shows
-    return false;
+    return CommonIndicatorManager::IsShowIndicator();
 }
 
 int GameFacts::LiveGuests() {
