@@ -2,6 +2,7 @@
 
 #include "engine/base/Prefs.h"
 #include "engine/base/Random.h"
+#include "engine/render/Screen.h"
 #include "foundation/Config.h"
 #include "foundation/Util.h"
 #include "world/buildings/BuildingTypes.h"
@@ -53,6 +54,14 @@ float Operator(Operation oper, float x, float y) {
 
 Color GetLabelColor(bool active) {
     return active ? Util::ActiveLabelColor : Util::DeActiveLabelColor;
+}
+
+float GetUIScreeWidth() {
+    return Screen::ViewSize().x;
+}
+
+float GetUIScreenHeight() {
+    return Screen::ViewSize().y;
 }
 
 }  // namespace VLUtil

@@ -50,5 +50,8 @@ enum class Operation { Addition, Subtraction, Multiply, Division };
 float Operator(Operation oper, float x, float y);
 
 Color GetLabelColor(bool active);
+// What the interface camera shows, in layout units.
+float GetUIScreeWidth();
+float GetUIScreenHeight();
 
 }  // namespace VLUtil

@@ -6,6 +6,7 @@
 #include "foundation/VLUtil.h"
 #include "player/DestoryTimeStorageManager.h"
 #include "player/VLUser.h"
+#include "ui/alerts/CommonIndicatorManager.h"
 #include "ui/sound/SoundManager.h"
 
 std::string VLUtil::GetDataBackUp() {
@@ -32,7 +33,7 @@ bool VLUtil::LoadBackupData(std::string_view json) {
     Prefs::Flush();
 
     SoundManager::instance().StopBgm();
-    // TODO(CommonIndicatorManager): Hide(1) when IsShowIndicator.
+    if (CommonIndicatorManager::IsShowIndicator()) CommonIndicatorManager::Hide(1);
     Scenes::LoadAsync("Title");
     return true;
 }

@@ -1,6 +1,5 @@
 #include "ui/widgets/TimerUI.h"
 
-#include "engine/base/Format.h"
 #include "engine/base/Time.h"
 #include "engine/layout/Schema.h"
 #include "engine/widgets/Label.h"
@@ -62,20 +61,7 @@ void TimerUI::SetValue(std::string_view text) {
 void TimerUI::setTimeLabelContent(float time) {
     const float shown = time / m_timeRate;
     if (shown < 0 && m_textType == TextType::SS) return;
-
-    const int64_t whole = std::max<int64_t>(ToInt64(shown), 0);
-    const int64_t hours = whole / 3600;
-    const int64_t minutes = whole / 60 % 60;
-    const int64_t seconds = whole % 60;
-    const auto show = [this](std::string_view usual, auto... fields) {
-        SetValue(Format(m_format.empty() ? usual : m_format, fields...));
-    };
-    switch (m_textType) {
-        case TextType::HHMMSS: return show("{0:D2}:{1:D2}:{2:D2}", hours, minutes, seconds);
-        case TextType::HHMM: return show("{0:D2} : {1:D2}", hours, minutes);
-        case TextType::MMSS: return show("{0:D2}:{1:D2}", minutes, seconds);
-        case TextType::SS: return show("{0}", seconds);
-    }
+    SetValue(VLUtil::SetTimeTypeString(shown, m_textType, m_format));
 }
 
 float TimerUI::TimeAfterThisFrame() const {

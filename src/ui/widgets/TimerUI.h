@@ -4,14 +4,14 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/scene/Node.h"
+#include "foundation/TimeText.h"
 
 class Label;
 
 // A countdown label. It counts seconds, counts to a date or follows a function, and finishes once it is below zero.
 class TimerUI final : public Component {
 public:
-    // `MMSS` drops the whole hours, and `SS` the minutes too.
-    enum class TextType { HHMMSS, HHMM, MMSS, SS };
+    using TextType = TimeTextType;
     enum class Mode { Real, Game };
     // Gives the seconds left after a frame of that length.
     using TimeDelegate = std::function<int64_t(float dt)>;
@@ -65,5 +65,4 @@ private:
     bool isPause = false;
 };
 
-ENUM_NAMES(TimerUI::TextType, "HHMMSS", "HHMM", "MMSS", "SS");
 ENUM_NAMES(TimerUI::Mode, "Real", "Game");
