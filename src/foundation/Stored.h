@@ -42,19 +42,6 @@ void SetSpan(std::string_view key, TimeSpan span);
 bool ReadJson(std::string_view key, const std::function<void(const Json&)>& read);
 void SetJson(std::string_view key, const Json& value);
 
-// A JSON list of objects, each turned into a T by `read`, which throws for a damaged one. None unless all are sound.
-template <class T, class Read>
-std::optional<std::vector<T>> GetList(std::string_view key, Read read) {
-    std::vector<T> items;
-    const bool sound = ReadJson(key, [&](const Json& list) {
-        for (const Json& record : list.AsList()) {
-            if (!record.IsMap()) throw JsonError("A record is not an object");
-            items.push_back(read(record));
-        }
-    });
-    return sound ? std::optional(std::move(items)) : std::nullopt;
-}
-
 // Hands each record of a JSON list to `read`, and goes on past one for which it throws. False after any damage.
 bool ReadRecords(std::string_view key, const std::function<void(const Json&)>& read);
 

@@ -5,6 +5,7 @@
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/missions/MissionManager.h"
+#include "world/streets/StreetManager.h"
 
 namespace {
 
@@ -106,8 +107,10 @@ std::string_view Wealth::GetStringWealth(WealthType type) {
     return {};
 }
 
-void Wealth::NextstreetCheck([[maybe_unused]] WealthType earned) {
-    // TODO(TutorialManager): return if IsNextstreet; return unless StreetManager's IsNextWealthGold() == (earned is
-    // Gold).
-    // TODO(TutorialManager): when CheckIsAvailableNextStreet() is Success, DoTutorialTypes(StreetMove).
+void Wealth::NextstreetCheck(WealthType earned) {
+    // TODO(TutorialManager): return at once if IsNextstreet.
+    const StreetManager& streets = StreetManager::Instance();
+    if (!streets.SelectStreet() || streets.IsNextWealthGold() != (earned == WealthType::Gold)) return;
+    if (streets.CheckIsAvailableNextStreet() != NextStreetReturn::Success) return;
+    // TODO(TutorialManager): DoTutorialTypes(StreetMove).
 }

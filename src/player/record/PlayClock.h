@@ -18,6 +18,9 @@ public:
     void SaveQuitTime();
     void LoadQuitTime();
 
+    // Notes the player's last input.
+    void SaveControllTime() { m_ControllTime = WallClock::Now(); }
+
 protected:
     // The part of the time away that lies before `end`.
     TimeSpan AbsenceUntil(DateTime end) const;
@@ -25,5 +28,6 @@ protected:
 private:
     DateTime m_StartTime = WallClock::Now();
     TimeSpan m_TotalTime;
+    DateTime m_ControllTime;
     DateTime m_quitTime = WallClock::Now();
 };
