@@ -8,6 +8,7 @@
 #include "foundation/ConfigTable.h"
 #include "foundation/Stored.h"
 #include "player/RecordManager.h"
+#include "screens/street/hud/GameUI.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/streets/StreetManager.h"
 
@@ -51,8 +52,8 @@ void PropertyStanding::PropertyListSetting() {
     }
     // The first ranking is made as the game opens, which is no moment for a fanfare.
     if (!firstRanking && myPlace < myRanking) {
-        [[maybe_unused]] const int previous = std::exchange(myRanking, myPlace);
-        // TODO(GameUI): ChangeRanking(previous, myRanking).
+        const int previous = std::exchange(myRanking, myPlace);
+        if (GameUI::HasInstance()) GameUI::Instance()->ChangeRanking(previous, myRanking);
     }
     SavePropertyPoint();
 }

@@ -67,10 +67,9 @@ void StreetProgress::AddBuildingSlot(BuildingSlotLocateDir row) {
     if (!CheckBuildingSlot(row) || open >= SelectedStreet().SlotCount(row)) return;
     ++open;
     // TODO(GameLayer): CameraEndPositionRefresh().
-    // TODO(TutorialManager): unless BulidingSlot is complete, point its layer at slot open - 1 (centre anchor,
-    // empty-slot tap).
-    // TODO(GameUI): POP_BuildingSlotOpenPopup(CameraForceMove(open - 1, row), start BulidingSlot if it was not
-    // complete).
+    // TODO(TutorialManager): unless BulidingSlot is complete, aim it at slot open - 1 (centre anchor, empty-slot tap).
+    // TODO(GameLayer): GameUI's POP_BuildingSlotOpenPopup, with CameraForceMove(open - 1, row) as it is shown.
+    // TODO(TutorialManager): that popup's cancel action starts BulidingSlot if it was not complete.
     // TODO(BuildingSlotManager): RefreshController(row).
     SaveBuildingSlot();
 }
@@ -233,5 +232,5 @@ void StreetProgress::IsStreet7RewardCheck() {
     if (Prefs::GetInt(Config::SAVE_STREET_7th_REWARD) != 0) return;
     LogInfo("Street 7 Reward");
     Stored::SetFlag(Config::SAVE_STREET_7th_REWARD, true);
-    // TODO(GameUI): POP_Street7Reward(RewardPopupData(0, ConfigTable::Street7Reward(), 0, false)).
+    // TODO(RewardPopupData): GameUI's POP_Street7Reward with (0, ConfigTable::Street7Reward(), 0, false).
 }
