@@ -6,9 +6,12 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
+option(VELLORAN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
 # Prices and timers are single precision by design; fused operations would change their results.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
-if(CMAKE_BUILD_TYPE STREQUAL Release AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+if((CMAKE_BUILD_TYPE STREQUAL Release OR VELLORAN_SANITIZE)
+        AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # The optimiser of g++ 12 sees these in sound uses of std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
         -Wno-maybe-uninitialized)
@@ -25,8 +28,6 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-
-option(VELLORAN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
 set(COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <unordered_map> <vector> <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp>)
