@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/layout/Schema.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Anchors.h"
+#include "ui/AppLifecycle.h"
+#include "ui/alerts/CommonIndicatorManager.h"
+#include "ui/popups/PopupUI.h"
+#include "ui/sound/SoundManager.h"
 
 REGISTER_COMPONENT(UIManager, Component);
 
@@ -35,4 +40,30 @@ void UIManager::FitHeight() {
     const Vec2 screen = Screen::Size();
     const float fitted = ManualHeight * (ManualWidth / (ManualHeight / screen.y * screen.x));
     if (uiRoot) uiRoot->SetManualHeight(std::floor(std::max(ManualHeight, fitted)));
+}
+
+void UIManager::LateUpdate() {
+    if (!Input::KeyPressed(Key::Back)) return;
+    SoundManager::instance().PlaySound(SoundType::effect, "btn_main");
+    GoBackState();
+}
+
+void UIManager::GoBackState() {
+    // TODO(TutorialManager): also return while it has an instance and IsTutorial.
+    if (CommonIndicatorManager::IsShowIndicator()) return;
+    const auto& popups = PopupUI::popupStack();
+    if (popups.empty()) {
+        PopupUI::ShowPopup(PopupType::QuitPopup, nullptr, Engine::RequestQuit, nullptr);
+    } else if (popups.back()->isAndroidBackButtonClose) {
+        PopupUI::HidePopup();
+    }
+}
+
+void UIManager::OnApplicationPause(bool paused) {
+    if (paused) return AppLifecycle::Pause();
+    AppLifecycle::Resume();
+}
+
+void UIManager::OnApplicationQuit() {
+    AppLifecycle::Quit();
 }

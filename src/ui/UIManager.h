@@ -5,7 +5,7 @@
 class Camera;
 class UIRoot;
 
-// The top of a scene's interface, and the parent of every popup.
+// The top of a scene's interface, and the parent of every popup. It also answers the back key, pause and quit.
 class UIManager final : public UI_Singleton<UIManager> {
 public:
     static void Describe(Schema<UIManager>& schema);
@@ -13,6 +13,8 @@ public:
     Node* uiParent() const;
     void ShowBackGround() { SetActive(BackGround, true); }
     void HideBackGround() { SetActive(BackGround, false); }
+    // What the back key does: it cancels the top popup, and without one asks whether to quit.
+    void GoBackState();
 
     Ref<UIRoot> uiRoot;
     Ref<Camera> uiCamera;
@@ -20,6 +22,9 @@ public:
     float ManualHeight = 1136;
 
     void OnCreate() override;
+    void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     void FitHeight();

@@ -17,6 +17,7 @@ REGISTER_COMPONENT(TweenValue, Tween);
 void Tween::Describe(Schema<Tween>& schema) {
     schema.Field("duration", &Tween::duration);
     schema.Field("delay", &Tween::delay);
+    schema.Field("progress", &Tween::mProgress);
     schema.Field("style", &Tween::style);
     schema.Field("ease", &Tween::ease);
     schema.Field("realTime", &Tween::realTime);

@@ -9,6 +9,7 @@
 #include "foundation/Util.h"
 #include "foundation/util/Widgets.h"
 #include "player/VLUser.h"
+#include "services/NotificationManager.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
 
@@ -51,7 +52,7 @@ void ToggleBtn::SetActive(SettingToggle toggle, bool active) {
             break;
         case SettingToggle::PUSH:
             PrefsManager::SetServerPush(active);
-            // TODO(NotificationManager): if (!active) CancelAllLocalNotification()
+            if (!active) NotificationManager::Instance().CancelAllLocalNotification();
             break;
         case SettingToggle::SLEEP:
             VLUser::Instance().SetSleepModeEnable(active);

@@ -15,6 +15,8 @@
 #include "screens/street/landscapes/LandScapePopup.h"
 #include "screens/street/landscapes/RemoveDecoration.h"
 #include "screens/street/map/BuyStreetPopup.h"
+#include "ui/alerts/AlertManager.h"
+#include "ui/alerts/CommonIndicatorManager.h"
 #include "ui/sound/SoundController.h"
 #include "world/buildings/Building.h"
 
@@ -86,7 +88,7 @@ void GameUI::PopupBGDeactive(PopupType type) {
 void GameUI::POP_GoldLack() {
     LogInfo("Gold Lack");
     SoundController::Instance().EffectFailBTN();
-    // TODO(AlertManager): ShowWarningText(GoldLack).
+    AlertManager::Instance()->ShowWarningText(AlertManager::WaringType::GoldLack);
     // TODO(TutorialManager): start the tutorial type GoldLess.
 }
 
@@ -323,11 +325,11 @@ void GameUI::POP_QuitPop() {
 }
 
 void GameUI::POP_SleepMode() {
-    // TODO(CommonIndicatorManager): ShowSleep().
+    CommonIndicatorManager::ShowSleep();
 }
 
 void GameUI::POP_IOSADPOP() {
-    // TODO(CommonIndicatorManager): Hide(1) when it shows.
+    CommonIndicatorManager::Hide();
     POPUPShow(PopupType::iOSADPopup);
 }
 

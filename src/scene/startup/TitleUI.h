@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Skeleton;
+
+// The title scene. It prepares what every later scene needs, and one tap leads on to the story or to the street.
+class TitleUI final : public Component {
+public:
+    static void Describe(Schema<TitleUI>& schema);
+
+    // Only the first tap counts.
+    void SceneLoad();
+
+    void OnCreate() override;
+    void Start() override;
+
+private:
+    void PlayLogo();
+    void State_Complete(std::string_view animation);
+    Routine LoadAsyncScene();
+
+    Ref<Skeleton> mBgSkeleton;
+    Ref<Node> FadeOut;
+    Ref<Node> mSubTitle;
+    // The seconds that the fade to black takes.
+    float speedFade = 1;
+    bool isclick = false;
+};

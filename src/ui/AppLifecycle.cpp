@@ -1,0 +1,82 @@
+#include "ui/AppLifecycle.h"
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Logging.h"
+#include "engine/base/Prefs.h"
+#include "engine/scene/Engine.h"
+#include "foundation/Config.h"
+#include "platform/Reporting.h"
+#include "player/VLUser.h"
+#include "screens/street/hud/GameUI.h"
+#include "services/NotificationManager.h"
+
+namespace {
+
+// A first play that is left before its tutorial ends starts over, unless the player comes back to this very run.
+class FirstPlayWipe {
+public:
+    void Wipe(bool keepStorySeen) {
+        const int storySeen = Prefs::GetInt(Config::SAVE_FIRST_TITLE);
+        LogInfo("Delete playerpref");
+        mWiped = Prefs::All();
+        Prefs::DeleteAll();
+        if (keepStorySeen) Prefs::SetInt(Config::SAVE_FIRST_TITLE, storySeen);
+    }
+
+    void Undo() {
+        for (auto& [key, value] : std::exchange(mWiped, {})) Prefs::Set(key, std::move(value));
+    }
+
+private:
+    PrefMap mWiped;
+};
+
+void StorePlay() {
+    VLUser& user = VLUser::Instance();
+    if (user.MaySave()) user.SavePauseTimeMission();
+    if (VLUser::tutorialIsFirst && user.HoldsSave()) {
+        Immortal<FirstPlayWipe>().Wipe(!user.totalinit);
+    } else if (user.MaySave()) {
+        user.SaveQuitTime();
+        user.SaveTotalTime();
+        user.SaveGuestSatisFaction();
+    }
+}
+
+void OfferOfflineReward(GameUI& hud) {
+    VLUser& user = VLUser::Instance();
+    if (VLUser::Scene == Scene::Game && user.ValidOfflineReward()) hud.POP_OfflineReward(/*sound=*/true);
+    user.IsGetOfflineReward = true;
+}
+
+}  // namespace
+
+void AppLifecycle::Pause() {
+    NotificationManager::Instance().ScheduleLocalNotification();
+    if (!VLUser::isEnterGame) return;
+    StorePlay();
+    VLUser::Instance().IsGetOfflineReward = false;
+}
+
+void AppLifecycle::Resume() {
+    Immortal<FirstPlayWipe>().Undo();
+    // TODO(BuildingSlotManager): Refresh() when it has an instance.
+    // TODO(LandScapeSlotManager): Refresh() when it has an instance.
+    NotificationManager::Instance().CancelAllLocalNotification();
+    if (GameUI::HasInstance()) {
+        // TODO(GameUI): RefreshMyOfficeIcon()
+        OfferOfflineReward(*GameUI::Instance());
+    }
+    ReportActivation();
+}
+
+void AppLifecycle::Quit() {
+    NotificationManager::Instance().ScheduleLocalNotification();
+    // The player left at the pause. Storing the play again would rob them of the time away since.
+    if (VLUser::isEnterGame && !Engine::IsPaused()) StorePlay();
+}
+
+void AppLifecycle::ReportActivation() {
+    if (Social::IsInitialized()) return Social::ActivateApp();
+    Social::Initialize(Social::ActivateApp);
+}
