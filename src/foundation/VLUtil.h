@@ -15,10 +15,10 @@ enum class BuildingType;
 namespace VLUtil {
 
 // Grants at once. The id plays no role.
-void ReceiveReward(RewardType type, int id, int value);
+void ReceiveReward(RewardType type, int id, int64_t value);
 void ReceiveReward(const RewardResult& result);
 // What a reward is worth at this moment, held within 32 bits.
-int GetRewardValue(RewardType type, int id, int value);
+int GetRewardValue(RewardType type, int id, int64_t value);
 // Draws and grants a pool, which may be null. Returns what was granted, merged by type and id.
 std::vector<RewardResult> ReceiveRewardPool(const RewardPoolData* data, int count = 1, int extraCount = 0);
 // The large icon of a reward cell, or the small one that stands beside an amount.

@@ -24,13 +24,13 @@ void LogUnknown(RewardType type) {
 }
 
 // For the three types that pay gold.
-int64_t GoldOf(RewardType type, int value) {
+int64_t GoldOf(RewardType type, int64_t value) {
     if (type == RewardType::Gold) return value;
     const BuildingManager& buildings = BuildingManager::Instance();
     if (type == RewardType::GoldPerSec) {
         return ToInt64(std::floor(buildings.GetBuildingGoldPerSecDefault() * static_cast<float>(value)));
     }
-    const int64_t gold = int64_t{value} * buildings.GetTotalLevel();
+    const int64_t gold = value * buildings.GetTotalLevel();
     LogInfo(Format("TotalGoldLevel Value = {0}", value));
     LogInfo(Format("Reward = {0}", gold));
     return gold;
@@ -72,7 +72,7 @@ Rewards SplitTotal(const RewardPoolData& pool, int total) {
 
         RewardResult& reward = rewards.emplace_back(pool.Entry(i));
         reward.Value = FloorToInt(share * static_cast<float>(total));
-        if (last) reward.Value = std::max(reward.Value, ToInt(total - given));
+        if (last) reward.Value = std::max(reward.Value, total - given);
         given += reward.Value;
     }
     return rewards;
@@ -93,18 +93,18 @@ void Merge(Rewards& merged, const RewardResult& reward) {
         return other.RewardType == reward.RewardType && other.ID == reward.ID;
     });
     if (same == merged.end()) return merged.push_back(reward);
-    same->Value = ToInt(int64_t{same->Value} + reward.Value);
+    same->Value = ClampToInt(same->Value + reward.Value);
 }
 
 }  // namespace
 
-void VLUtil::ReceiveReward(RewardType type, int /*id*/, int value) {
+void VLUtil::ReceiveReward(RewardType type, int /*id*/, int64_t value) {
     switch (type) {
         case RewardType::Gold:
         case RewardType::GoldPerSec:
         case RewardType::TotalGoldLevel: return Wealth::Instance().AddGold(GoldOf(type, value));
-        case RewardType::Diamond: return Wealth::Instance().AddDiamond(value);
-        case RewardType::RareGachaTicket: return Wealth::Instance().AddTicket(value);
+        case RewardType::Diamond: return Wealth::Instance().AddDiamond(ClampToInt(value));
+        case RewardType::RareGachaTicket: return Wealth::Instance().AddTicket(ClampToInt(value));
         default: return LogUnknown(type);
     }
 }
@@ -113,13 +113,13 @@ void VLUtil::ReceiveReward(const RewardResult& result) {
     ReceiveReward(result.RewardType, 0, result.Value);
 }
 
-int VLUtil::GetRewardValue(RewardType type, int /*id*/, int value) {
+int VLUtil::GetRewardValue(RewardType type, int /*id*/, int64_t value) {
     switch (type) {
         case RewardType::Gold:
         case RewardType::GoldPerSec:
         case RewardType::TotalGoldLevel: return ToInt(GoldOf(type, value));
         case RewardType::Diamond:
-        case RewardType::RareGachaTicket: return value;
+        case RewardType::RareGachaTicket: return ClampToInt(value);
         case RewardType::AutoBuff: return VLUser::Instance().IsInfinityAuto() ? 1 : 0;
         default: LogUnknown(type); return 0;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/EnumNames.h"
 
 class JSONObject;
@@ -19,5 +21,5 @@ struct RewardResult {
 
     ::RewardType RewardType = ::RewardType::None;
     int ID = 0;
-    int Value = 0;
+    int64_t Value = 0;
 };
