@@ -177,5 +177,5 @@ float Building::GetConstructionRemainTime() const {
 }
 
 void Building::ReduceTime_ADView() {
-    mADViewCount = ToInt(mADViewCount + 1.0);
+    mADViewCount = ClampToInt(int64_t{mADViewCount} + 1);
 }

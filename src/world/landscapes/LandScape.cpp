@@ -36,7 +36,7 @@ int LandScape::MaxDiaValue() const {
 }
 
 void LandScape::AddCount() {
-    m_currentPieceCount = ToInt(m_currentPieceCount + 1.0);
+    m_currentPieceCount = ClampToInt(int64_t{m_currentPieceCount} + 1);
 }
 
 void LandScape::Upgrade() {

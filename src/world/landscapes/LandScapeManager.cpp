@@ -13,7 +13,7 @@
 namespace {
 
 int PiecesSpentAndHeld(const LandScape& land) {
-    return ToInt(static_cast<double>(land.CurrentEnchantData()->TotalNeedCount) + land.CurrentPieceCount());
+    return ClampToInt(int64_t{land.CurrentEnchantData()->TotalNeedCount} + land.CurrentPieceCount());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Pictures.h"
 #include "foundation/Config.h"
 #include "foundation/ConfigTable.h"
 #include "foundation/Util.h"
@@ -38,6 +39,10 @@ void LandScapeData::Init(const JSONObject& data) {
 std::string LandScapeData::name() const {
     const bool breaks = LangPack::langType() == LangType::KOR && CharacterCount(defaultName()) >= kLongKoreanName;
     return breaks ? Replace(defaultName(), " ", "\n") : defaultName();
+}
+
+std::string_view LandScapeData::PictureName() const {
+    return Pictures::Find(ImageName) ? std::string_view(ImageName) : "figure_1";
 }
 
 int64_t LandScapeData::BubbleGold(float skillValue) const {

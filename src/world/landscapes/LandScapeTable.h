@@ -24,6 +24,8 @@ struct LandScapeData : BVEntity {
     // A long Korean name is broken into lines; `defaultName` never is.
     std::string name() const;
     const std::string& defaultName() const { return BVEntity::name(); }
+    // `ImageName`, or a stand-in when there is no such picture.
+    std::string_view PictureName() const;
     bool HasSkill(SkillType skill) const { return SkillType_1 == skill || SkillType_2 == skill; }
 
     // The gold of one bubble at the street's present income, and the hours between two diamond bubbles.
