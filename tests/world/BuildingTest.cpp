@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Math.h"
 #include "player/RecordManager.h"
 #include "tests/support/WorldFixture.h"
 #include "world/buildings/EnchantTable.h"
