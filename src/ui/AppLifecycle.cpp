@@ -9,6 +9,8 @@
 #include "player/VLUser.h"
 #include "screens/street/hud/GameUI.h"
 #include "services/NotificationManager.h"
+#include "world/buildings/BuildingSlotManager.h"
+#include "world/landscapes/LandScapeSlotManager.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ void AppLifecycle::Pause() {
 
 void AppLifecycle::Resume() {
     Immortal<FirstPlayWipe>().Undo();
-    // TODO(BuildingSlotManager): Refresh() when it has an instance.
-    // TODO(LandScapeSlotManager): Refresh() when it has an instance.
+    if (BuildingSlotManager::HasInstance()) BuildingSlotManager::Instance()->Refresh();
+    if (LandScapeSlotManager::HasInstance()) LandScapeSlotManager::Instance()->Refresh();
     NotificationManager::Instance().CancelAllLocalNotification();
     if (GameUI::HasInstance()) {
         // TODO(GameUI): RefreshMyOfficeIcon()

@@ -9,6 +9,7 @@
 #include "foundation/Stored.h"
 #include "player/VLUser.h"
 #include "world/buildings/BuildingManager.h"
+#include "world/buildings/BuildingSlotManager.h"
 #include "world/buildings/BuildingTable.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
 #include "world/streets/StreetManager.h"
@@ -70,7 +71,7 @@ void StreetProgress::AddBuildingSlot(BuildingSlotLocateDir row) {
     // TODO(TutorialManager): unless BulidingSlot is complete, aim it at slot open - 1 (centre anchor, empty-slot tap).
     // TODO(GameLayer): GameUI's POP_BuildingSlotOpenPopup, with CameraForceMove(open - 1, row) as it is shown.
     // TODO(TutorialManager): that popup's cancel action starts BulidingSlot if it was not complete.
-    // TODO(BuildingSlotManager): RefreshController(row).
+    BuildingSlotManager::Instance()->RefreshController(row);
     SaveBuildingSlot();
 }
 

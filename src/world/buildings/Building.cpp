@@ -7,6 +7,7 @@
 #include "foundation/ConfigTable.h"
 #include "foundation/VLUtil.h"
 #include "player/VLUser.h"
+#include "world/buildings/BuildingSlotManager.h"
 #include "world/landscapes/LandScapeManager.h"
 #include "world/streets/StreetManager.h"
 
@@ -67,6 +68,10 @@ auto* Building::StatOf(Self& self, BuildStat stat) {
 
 bool Building::IsStreetType() const {
     return StreetManager::Instance().IsStreetBuildType(GetBuildingType());
+}
+
+BuildingSlot* Building::GetSlot() const {
+    return BuildingSlotManager::HasInstance() ? BuildingSlotManager::Instance()->GetSlot(this) : nullptr;
 }
 
 std::string Building::GetStatLangCode(BuildStat stat) {

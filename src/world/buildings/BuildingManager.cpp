@@ -9,6 +9,9 @@
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/RecordManager.h"
+#include "screens/street/hud/GameUI.h"
+#include "world/buildings/BuildingSlot.h"
+#include "world/buildings/BuildingSlotManager.h"
 #include "world/streets/StreetManager.h"
 
 namespace {
@@ -25,7 +28,8 @@ Total Sum(const BuildingManager::List& buildings, Value value) {
 }  // namespace
 
 void BuildingManager::LoadDatas() {
-    // TODO(BuildingSlotManager): initSlot
+    BuildingSlotManager& slots = *BuildingSlotManager::Instance();
+    slots.initSlot();
     m_Buildings.clear();
     mCompleteBuiings.clear();
     mStorage.clear();
@@ -43,7 +47,8 @@ void BuildingManager::LoadDatas() {
     RefreshCompleteBuilding();
 
     SortIndex();
-    // TODO(BuildingSlotManager): SetSlot for each, initRefresh
+    for (Building* building : m_Buildings) slots.SetSlot(building);
+    slots.initRefresh();
 }
 
 void BuildingManager::PlaceDefaultBuildings() {
@@ -92,7 +97,7 @@ Building* BuildingManager::AddBuilding(const Building& building) {
         return nullptr;
     }
     Building* added = Keep(building);
-    // TODO(BuildingSlotManager): SetSlot(added)
+    BuildingSlotManager::Instance()->SetSlot(added);
     SaveBulidingData();
     return added;
 }
@@ -100,12 +105,12 @@ Building* BuildingManager::AddBuilding(const Building& building) {
 void BuildingManager::DestroyBuiliding(Building* building) {
     if (std::ranges::count(m_Buildings, building) == 0) return;
     LogInfo(Format("Destroy Builid id = {0}", building->Data()->id));
-    // TODO(BuildingSlotManager): RemoveSlot(building)
+    BuildingSlotManager::Instance()->RemoveSlot(building);
     // TODO(GuestManager): DestroyBuilding(building)
     std::erase(m_Buildings, building);
     SaveBulidingData();
     // TODO(GuestManager): Refresh()
-    // TODO(GameUI): POP_BuildingLessWarningPopup, with its sound, when m_Buildings.size() == 1
+    if (m_Buildings.size() == 1 && GameUI::HasInstance()) GameUI::Instance()->POP_BuildingLessWarningPopup(true);
 }
 
 void BuildingManager::DestroyAllBuilding() {
@@ -161,8 +166,10 @@ int64_t BuildingManager::GetAllDefaultGoldPerMin() const {
 }
 
 float BuildingManager::GetRealtimeAllGoldPerMin() {
-    // TODO(BuildingSlot): sum GetRealTimeTotalPrice
-    return 0;
+    return Sum<float>(mCompleteBuiings, [](const Building* building) {
+        BuildingSlot* slot = building->GetSlot();
+        return slot ? slot->GetRealTimeTotalPrice() : 0;
+    });
 }
 
 Building* BuildingManager::GetBestPricepermin() {

@@ -38,6 +38,8 @@ public:
     void RemoveBuildingSlot(const Building* building);
 
 private:
+    void ListOperateSlots();
+
     BuildingSlotLocateDir mDirection = BuildingSlotLocateDir::None;
     Slots buildingSlots;
     Slots m_buildingLists;

@@ -9,6 +9,7 @@
 #include "foundation/Util.h"
 #include "foundation/VLUtil.h"
 #include "player/Wealth.h"
+#include "world/landscapes/LandScapeSlotManager.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void LandScapeManager::LoadDatas() {
     });
     if (Prefs::GetString(Config::SAVE_LANDSCAPE_KEY).empty()) SaveLandScapeData();
     InitEquipLandscape();
-    // TODO(LandScapeSlotManager): InitSlotController
+    LandScapeSlotManager::Instance()->InitSlotController();
 }
 
 void LandScapeManager::SaveLandScapeData() {
@@ -58,7 +59,7 @@ float LandScapeManager::SumOf(SkillType skill) const {
 void LandScapeManager::EquipAndRealease() {
     SaveLandScapeData();
     // TODO(GameUI): RefreshBuffBox()
-    // TODO(LandScapeSlotManager): Refresh
+    LandScapeSlotManager::Instance()->Refresh();
 }
 
 void LandScapeManager::RealeaseAllSlotIndext() {

@@ -12,6 +12,7 @@
 #include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "world/buildings/BuildingManager.h"
+#include "world/buildings/BuildingSlotManager.h"
 #include "world/landscapes/LandScapeManager.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
 
@@ -83,7 +84,7 @@ bool StreetManager::CheckDiaPurchase(int slotIndex, BuildingSlotLocateDir direct
 void StreetManager::PurchaseDiaSlot(BuildingSlotLocateDir direction) {
     m_Selectstreet->PurchaseDiaSlot(direction);
     SaveStreetData();
-    // TODO(BuildingSlotManager): RefreshController(direction)
+    BuildingSlotManager::Instance()->RefreshController(direction);
 }
 
 NextStreetReturn StreetManager::CheckIsAvailableNextStreet() const {
