@@ -3,6 +3,7 @@
 #include "engine/base/Prefs.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "screens/street/hud/NewBadgeManager.h"
 
 bool AttendanceManager::Valid() const {
     return m_lastTime.Date() != WallClock::Today();
@@ -17,7 +18,7 @@ void AttendanceManager::OnReward() {
     mDaysTaken = ContinousDayNum() + 1;
     m_lastTime = WallClock::Today();
     SaveData();
-    // TODO(NewBadgeManager): RefreshAttendanceBadge().
+    if (NewBadgeManager::HasInstance()) NewBadgeManager::Instance()->RefreshAttendanceBadge();
 }
 
 void AttendanceManager::SaveData() const {

@@ -66,7 +66,7 @@ void AppLifecycle::Resume() {
     if (LandScapeSlotManager::HasInstance()) LandScapeSlotManager::Instance()->Refresh();
     NotificationManager::Instance().CancelAllLocalNotification();
     if (GameUI::HasInstance()) {
-        // TODO(GameUI): RefreshMyOfficeIcon()
+        GameUI::Instance()->RefreshMyOfficeIcon();
         OfferOfflineReward(*GameUI::Instance());
     }
     ReportActivation();

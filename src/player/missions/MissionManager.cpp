@@ -5,6 +5,7 @@
 #include "foundation/VLUtil.h"
 #include "player/VLUser.h"
 #include "player/rewards/RewardPoolTable.h"
+#include "screens/street/hud/NewBadgeManager.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool LoadMissions(std::vector<Mission>& missions, std::string_view key, DayOrWee
 }
 
 void RefreshBadge() {
-    // TODO(NewBadgeManager): RefreshMissionBadge().
+    if (NewBadgeManager::HasInstance()) NewBadgeManager::Instance()->RefreshMissionBadge();
 }
 
 }  // namespace

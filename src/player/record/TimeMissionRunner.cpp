@@ -6,6 +6,7 @@
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/VLUser.h"
+#include "screens/street/hud/GameUI.h"
 #include "world/streets/StreetManager.h"
 
 namespace {
@@ -74,7 +75,7 @@ void TimeMissionRunner::Count(int amount) {
         mSelectTimemission->AddValue(amount);
         SaveTimeMission();
     }
-    // TODO(GameUI): TimeMission_GaugeRefresh().
+    if (GameUI::HasInstance()) GameUI::Instance()->TimeMission_GaugeRefresh();
 }
 
 const TimeMissionData* TimeMissionRunner::GetTimeMissionData() const {

@@ -9,6 +9,7 @@
 #include "foundation/Util.h"
 #include "foundation/VLUtil.h"
 #include "player/Wealth.h"
+#include "screens/street/hud/GameUI.h"
 #include "world/landscapes/LandScapeSlotManager.h"
 
 namespace {
@@ -58,7 +59,7 @@ float LandScapeManager::SumOf(SkillType skill) const {
 
 void LandScapeManager::EquipAndRealease() {
     SaveLandScapeData();
-    // TODO(GameUI): RefreshBuffBox()
+    if (GameUI::HasInstance()) GameUI::Instance()->RefreshBuffBox();
     LandScapeSlotManager::Instance()->Refresh();
 }
 

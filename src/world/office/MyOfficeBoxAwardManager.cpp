@@ -5,6 +5,7 @@
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/VLUser.h"
+#include "screens/street/hud/GameUI.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void MyOfficeBoxAwardManager::CreateRewardBox() {
     mCreateTime = now;
     SaveMyOfficeRewarBoxCountData();
     mOnCreateBox();
-    // TODO(GameUI): RefreshMyOfficeIcon()
+    if (GameUI::HasInstance()) GameUI::Instance()->RefreshMyOfficeIcon();
 }
 
 void MyOfficeBoxAwardManager::OnReward() {

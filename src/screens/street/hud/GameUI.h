@@ -1,15 +1,23 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "foundation/UI_Singleton.h"
 #include "ui/popups/PopupData.h"
 #include "ui/popups/PopupType.h"
 #include "world/buildings/BuildingTypes.h"
 
+class AutoTouchBuffBtn;
 class Award;
+class BuffBtn;
 class BusButton;
+class GoldEventBtn;
+class Label;
 class LandScape;
 class LandScapeSlot;
+class MoveButton;
 class PopupUI;
+class Skeleton;
+class StreetBuff;
 struct LandScapeData;
 struct StreetData;
 
@@ -17,6 +25,44 @@ struct StreetData;
 class GameUI final : public UI_Singleton<GameUI> {
 public:
     static void Describe(Schema<GameUI>& schema);
+
+    // Runs at each load of the game scene, and again when the first tutorial ends.
+    void GameUI_Init();
+    // The start of play: starts the timed items and opens the popups that are due.
+    void RefreshUI();
+    void UIBackSizeAdjust();
+
+    // Also lets the office make the boxes that are due.
+    void RefreshMyOfficeIcon();
+    void ChangeGoldPermin();
+    void CheckGuestBuff();
+    void RefreshBuff();
+    void RefreshBuffBox();
+    void RefreshGoldEvent();
+    void TimeMission_GaugeRefresh();
+    void LogMessage(std::string_view text);
+
+    // Each starts the wait for a timed item.
+    void TimeMissionRefresh();
+    void TouristBusButtonStart();
+    void GiftBallonStart();
+
+    // The first tutorial shows the bus and the time-mission button while it explains them.
+    void AppearMainTutorial();
+    void DisAppearMainTutorial();
+
+    void Click_UIDefault() { muitouch = true; }
+    void Click_TouchController();
+    void Click_DefaultZoom();
+    void Click_Cheat() {}
+
+    void Update() override;
+
+    bool IsSleepMode = false;
+    // The developer's automatic tap: its switch, its interval in seconds and its world point.
+    bool IsAutoCheatTouch = false;
+    float mTouchTimeLimit = 1;
+    Vec2 mouseposition{2, 7};
 
     // The gate and what it counts (GameUIGate.cpp).
 
@@ -72,6 +118,7 @@ public:
     void POP_InformationPopup();
     void Click_StreetInformation() { POP_InformationPopup(); }
     void POP_TouristPop(BusButton* button);
+    void Click_TouristButPopup();
 
     void Click_MyOffice();
     void POP_PropertyRanking();
@@ -115,6 +162,33 @@ public:
 
 private:
     static void DescribeGate(Schema<GameUI>& schema);
+
+    void OpenDuePopups();
+    void Refresh_CheckMyOffice();
+    void TrackPointer();
+
+    void TouristBusActive();
+    void DavidMissionActive();
+    void TutorialCheck_Invoke();
+    void GiftNormalStart();
+    void GiftRareStart();
+
+    Ref<Node> mBackSprite;
+    Ref<Label> debuglabel;
+    Ref<Label> GoldPerMin;
+    Ref<BuffBtn> mBuff;
+    Ref<StreetBuff> mstreetbuff;
+    Ref<AutoTouchBuffBtn> mGusetBuff;
+    Ref<GoldEventBtn> mGoldbtn;
+    Ref<Node> mMyOffice;
+    Ref<Skeleton> mOfficeSkeleton;
+    Ref<MoveButton> mDavaidMission;
+    Ref<BusButton> mTouristBus;
+
+    // The office has room for another box, so its timer is watched.
+    bool isCreateBox = false;
+    // When the wait for the next gift balloon began.
+    DateTime date;
 
     static inline int screencount = 0;
     int BGactiveNum = 0;

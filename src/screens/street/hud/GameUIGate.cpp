@@ -8,6 +8,7 @@
 #include "screens/street/buildings/BuildingInfoPopup.h"
 #include "screens/street/buildings/BuildingPopup.h"
 #include "screens/street/buildings/BuildingSlotOpenPopup.h"
+#include "screens/street/hud/BusButton.h"
 #include "screens/street/hud/GameUI.h"
 #include "screens/street/hud/TouristBusPopup.h"
 #include "screens/street/landscapes/DecorationPopup.h"
@@ -201,6 +202,10 @@ void GameUI::POP_InformationPopup() {
 
 void GameUI::POP_TouristPop(BusButton* button) {
     POPUPShow(PopupType::TouristBusPopup, std::make_shared<TouristBusPopupData>(button));
+}
+
+void GameUI::Click_TouristButPopup() {
+    POP_TouristPop(mTouristBus);
 }
 
 void GameUI::Click_MyOffice() {
