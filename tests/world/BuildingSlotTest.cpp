@@ -117,6 +117,7 @@ TEST_F(BuildingSlotTest, AGuestThatVanishesJamsNeitherSeatNorLine) {
 }
 
 TEST_F(BuildingSlotTest, APaymentIsCountedEverywhereAlike) {
+    // The first look at the missions draws those of the day; the test then replaces the draw.
     MissionManager::Instance().DayMissions();
     Prefs::SetString(Config::SAVE_DAYMISSION_INDEX, "0/1/2/3/4");
     EnterStreet(1, {{.id = kCoffee, .grade = 2, .price = 20}});

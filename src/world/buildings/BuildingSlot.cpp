@@ -70,6 +70,7 @@ void BuildingSlot::Describe(Schema<BuildingSlot>& schema) {
     schema.Field("SaleSkeletonObj", &BuildingSlot::SaleSkeletonObj);
     schema.Field("mLock", &BuildingSlot::mLock);
     schema.Field("LockCollder", &BuildingSlot::LockCollder);
+    schema.Field("mLevelLock", &BuildingSlot::mLevelLock);
     schema.Field("mDiaLock", &BuildingSlot::mDiaLock);
     schema.Field("mDiaBtn", &BuildingSlot::mDiaBtn);
     schema.Field("mDiaimg", &BuildingSlot::mDiaimg);
@@ -196,6 +197,7 @@ void BuildingSlot::EmptySetting() {
 
 void BuildingSlot::ActivedLockObj(bool locked) {
     SetActive(mDiaLock, mIsDiaLock);
+    SetActive(mLevelLock, !mIsDiaLock);
     SetActive(mLock, locked);
     SetEnabled(LockCollder, locked);
     SetActive(mEmpty, !locked);

@@ -125,6 +125,7 @@ private:
     Ref<Node> SaleSkeletonObj;
     Ref<Node> mLock;
     Ref<Collider> LockCollder;
+    Ref<Node> mLevelLock;
     Ref<Node> mDiaLock;
     Ref<Sprite> mDiaBtn;
     Ref<Sprite> mDiaimg;
