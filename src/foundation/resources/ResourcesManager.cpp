@@ -7,6 +7,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/render/Pictures.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "foundation/resources/AssetManager.h"
 
 namespace {
 
@@ -38,17 +39,27 @@ std::shared_ptr<AudioClip> LoadBuiltIn<AudioClip>(const std::string& path) {
     return file && TheHost().audio ? TheHost().audio->Load(*file, path) : nullptr;
 }
 
+template <class T>
+AssetHandle<T> LoadFromBundles(AssetBundleType kind, std::string_view unitName, const std::string& path) {
+    AssetManager* bundles = kind == AssetBundleType::None ? nullptr : AssetManager::Instance();
+    if (!bundles) return nullptr;
+    if (kind == AssetBundleType::Prefab_Unit) {
+        if (auto asset = bundles->GetUnitAsset<T>(unitName, path)) return asset;
+    }
+    return bundles->GetAsset<T>(kind, path);
+}
+
 }  // namespace
 
 template <class T>
-AssetHandle<T> ResourcesManager::LoadAsset(AssetBundleType kind, std::string_view /*assetKey*/, std::string_view path) {
+AssetHandle<T> ResourcesManager::LoadAsset(AssetBundleType kind, std::string_view assetKey, std::string_view path) {
     const std::string key = Replace(path, "\\", "/");
     auto& cache = TheCache()[kind];
     if (const auto entry = cache.find(key); entry != cache.end()) {
         if (const auto* cached = std::any_cast<AssetHandle<T>>(&entry->second)) return *cached;
     }
-    // TODO(AssetManager): first GetUnitAsset(assetKey, key) for Prefab_Unit, then GetAsset(kind, key) unless None.
-    AssetHandle<T> asset = LoadBuiltIn<T>(key);
+    AssetHandle<T> asset = LoadFromBundles<T>(kind, assetKey, key);
+    if (!asset) asset = LoadBuiltIn<T>(key);
     if (asset) cache[key] = asset;
     return asset;
 }
@@ -70,14 +81,16 @@ void ResourcesManager::UnloadAtlasTexture(std::string_view name) {
 
 void ResourcesManager::CleanCached(AssetBundleType type) {
     std::erase_if(TheCache(), [type](const auto& entry) { return IsInUnloadGroup(entry.first, type); });
-    // TODO(AssetManager): UnloadAssetBundle(type, false)
+    if (AssetManager::HasInstance()) AssetManager::Instance()->UnloadAssetBundle(type, false);
 }
 
 bool ResourcesManager::CleanCachedOverNumberOf(AssetBundleType type, int number) {
     auto& cache = TheCache()[type];
     if (std::ssize(cache) < number) return false;
     cache.clear();
-    // TODO(AssetManager): UnloadUnitAssetBundle(false) for Prefab_Unit
+    if (type == AssetBundleType::Prefab_Unit && AssetManager::HasInstance()) {
+        AssetManager::Instance()->UnloadUnitAssetBundle(false);
+    }
     return true;
 }
 

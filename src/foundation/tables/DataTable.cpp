@@ -2,8 +2,9 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Format.h"
+#include "foundation/resources/AssetManager.h"
 #include "platform/Crypto.h"
-#include "platform/UserFolders.h"
+#include "services/web/Aes.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ constexpr std::string_view kUnnamedTable = "Sorrelkin";
 std::optional<std::string> WithoutByteOrderMark(std::optional<std::string> text) {
     if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
     return text;
+}
+
+std::optional<std::string> Decrypted(std::string_view base64) {
+    const auto bytes = Crypto::DecodeBase64(base64);
+    std::string plain;
+    return bytes && Aes::Decrypt(*bytes, Aes::Type::Simple, plain) ? std::optional(plain) : std::nullopt;
 }
 
 }  // namespace
@@ -34,10 +41,7 @@ void DataTable::LoadText(std::string_view text) {
 void DataTable::LoadFile(std::string_view tableName, bool useEncrypt) {
     auto json = ReadDownloaded(tableName);
     if (!json) return LoadLocalFile(tableName);
-    if (useEncrypt) {
-        json = Crypto::DecodeBase64(*json);
-        // TODO(Aes): json = Aes::Decrypt of these bytes in mode Simple; none when it fails.
-    }
+    if (useEncrypt) json = Decrypted(*json);
     if (const auto rows = JSONObject(json.value_or("")).GetJSONList(tableName)) InsertData(*rows);
 }
 
@@ -46,7 +50,7 @@ std::optional<std::string> DataTable::ReadResource(std::string_view tableName) {
 }
 
 std::optional<std::string> DataTable::ReadDownloaded(std::string_view tableName) {
-    return WithoutByteOrderMark(ReadFile(UserFolders::Cache() / "Assets" / tableName));
+    return WithoutByteOrderMark(ReadFile(AssetManager::AssetPath() / tableName));
 }
 
 void DataTable::InsertTable(std::string_view tableName, std::string_view text) {

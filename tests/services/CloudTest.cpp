@@ -1,0 +1,87 @@
+#include "foundation/Config.h"
+#include "platform/Settings.h"
+#include "player/VLUser.h"
+#include "services/cloud/CloudManager.h"
+#include "tests/support/PlayTest.h"
+#include "ui/localisation/LangPack.h"
+
+namespace {
+
+constexpr std::string_view kCounter = Config::VELLORAN_DATA_KEY_LONG;
+constexpr std::string_view kBackup = Config::VELLORAN_DATA_KEY_STRING;
+
+class Cloud : public PlayTest {
+protected:
+    Cloud() {
+        VLUser::LoadStaticDatas();
+        VLUser::Instance().LoadDatas();
+        Start("Empty");
+        Manager().Init();
+        WaitUntil([] { return Manager().Isinitialized(); });
+    }
+
+    static CloudManager& Manager() { return *CloudManager::Instance(); }
+
+    void ExpectToast(const std::string& text) {
+        WaitUntil([&] { return Shows(text); }, 1);
+        WaitUntil([&] { return !Shows(text); });
+        Wait(1);
+    }
+
+    void ExpectRefusedRestore(const std::string& warning) {
+        const PrefMap before = Prefs::All();
+        Manager().LoadBackUpdata();
+        EXPECT_EQ(Prefs::All(), before);
+        EXPECT_FALSE(GameFacts::IsBusy());
+        ExpectToast(warning);
+        EXPECT_EQ(Scene(), "Empty");
+    }
+};
+
+TEST_F(Cloud, AnUploadCountsOnFromTheLargerCounter) {
+    const int cases[][3] = {{0, 0, 1}, {5, 3, 6}, {2, 9, 10}};
+    for (const auto& [cloud, local, next] : cases) {
+        CloudStore::SetLong(kCounter, cloud);
+        Prefs::SetInt(kCounter, local);
+        Manager().SaveBackUpdata();
+        EXPECT_EQ(CloudStore::GetLong(kCounter), next);
+        EXPECT_EQ(Prefs::GetInt(kCounter), next);
+        ExpectToast(LangPack::Get("AlertManager_SuccessSave"));
+    }
+}
+
+TEST_F(Cloud, AFailedUploadSaysSoAndLeavesTheCounters) {
+    create_directories(CloudStore::Folder() / (std::string(kBackup) + ".value") / "in the way");
+    Manager().SaveBackUpdata();
+    ExpectToast(LangPack::Get("AlertManager_FailSave"));
+    EXPECT_EQ(CloudStore::GetLong(kCounter), 0);
+    EXPECT_FALSE(Prefs::HasKey(kCounter));
+}
+
+TEST_F(Cloud, AnOlderEmptyOrDamagedBackupChangesNothing) {
+    Manager().SaveBackUpdata();
+    ExpectToast(LangPack::Get("AlertManager_SuccessSave"));
+    const std::string sound = CloudStore::GetString(kBackup);
+
+    Prefs::SetInt(kCounter, 2);
+    ExpectRefusedRestore("ERROR = 900");
+
+    Prefs::SetInt(kCounter, 1);
+    for (const std::string& text :
+         {std::string(), std::string("[]"), sound.substr(0, sound.size() / 2), Replace(sound, "SAVE_CASH", "OTHER")}) {
+        CloudStore::SetString(kBackup, text);
+        ExpectRefusedRestore(LangPack::Get("AlertManager_FailLoad"));
+    }
+
+    CloudStore::SetString(kBackup, sound);
+    Settings::Set("game_service", false);
+    ExpectRefusedRestore(LangPack::Get("GooglePlayServiceLogin"));
+}
+
+TEST_F(Cloud, AnotherDeviceWritingAnOlderCounterIsPointedOut) {
+    Prefs::SetInt(kCounter, 2);
+    WriteFileAtomically(CloudStore::Folder() / (std::string(kCounter) + ".value"), "1");
+    WaitUntil([this] { return Shows("ERROR = 900"); }, 11);
+}
+
+}  // namespace
