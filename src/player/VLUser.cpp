@@ -18,6 +18,7 @@
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopStorageManager.h"
 #include "player/shop/ShopTable.h"
+#include "scene/guests/GuestManager.h"
 #include "scene/guests/GuestTable.h"
 #include "ui/localisation/LangPack.h"
 #include "world/buildings/BuildingManager.h"
@@ -69,7 +70,7 @@ void VLUser::LoadDatas() {
     VLUtil::loadUniqueKey();
     StreetManager::Instance().LoadDatas();
     BuildingManager::Instance().LoadDatas();
-    // TODO(GuestManager): LoadDatas().
+    if (GuestManager::HasInstance()) GuestManager::Instance()->LoadDatas();
     LandScapeManager::Instance().LoadDatas();
     RecordManager::Instance().LoadDatas();
     MissionManager::Instance().LoadDatas();

@@ -1,5 +1,6 @@
 #include "tools/driver/GameFacts.h"
 
+#include "scene/guests/GuestManager.h"
 #include "ui/alerts/CommonIndicatorManager.h"
 #include "ui/popups/PopupUI.h"
 
@@ -14,6 +15,5 @@ bool GameFacts::IsBusy() {
 }
 
 int GameFacts::LiveGuests() {
-    // TODO(GuestManager): the number of live guests, 0 outside the game scene
-    return 0;
+    return GuestManager::HasInstance() ? static_cast<int>(GuestManager::Instance()->mListGuest.size()) : 0;
 }

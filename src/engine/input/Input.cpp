@@ -20,12 +20,14 @@ struct State {
     float wheel = 0;
     float queuedWheel = 0;
     Vec2 wheelPoint{0};
+    bool multiTouch = true;
 
     // False when the change must wait, because its finger has already begun or ended in this frame.
     bool Apply(const Touch& change) {
         const auto touch = std::ranges::find(touches, change.fingerId, &Touch::fingerId);
         if (touch == touches.end()) {
-            if (change.phase == TouchPhase::Began) touches.push_back(change);
+            const bool isWelcome = multiTouch || std::ranges::all_of(touches, &Touch::IsLifted);
+            if (change.phase == TouchPhase::Began && isWelcome) touches.push_back(change);
             return true;
         }
         if (touch->phase == TouchPhase::Began || touch->IsLifted()) return false;
@@ -71,6 +73,10 @@ bool Input::PointerHeld() {
 
 bool Input::PointerReleased() {
     return FirstFinger() && FirstFinger()->IsLifted();
+}
+
+void Input::SetMultiTouch(bool enabled) {
+    TheState().multiTouch = enabled;
 }
 
 bool Input::KeyPressed(Key key) {

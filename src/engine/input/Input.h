@@ -29,6 +29,9 @@ bool PointerPressed();
 bool PointerHeld();
 bool PointerReleased();
 
+// While it is off, a finger that comes down beside another is ignored.
+void SetMultiTouch(bool enabled);
+
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 

@@ -7,6 +7,7 @@
 #include "foundation/Stored.h"
 #include "player/MarketingTable.h"
 #include "player/VLUser.h"
+#include "scene/GameLayer.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ float BuffTimers::TotalInfinityValue() const {
 
 void BuffTimers::PurChaseAutoTouch() {
     m_AutoTouchPurchase = ClampToInt(int64_t{m_AutoTouchPurchase} + 1);
-    // TODO(GameLayer): AnalyticsLogEvent("perm_auto_touch_" + std::to_string(m_AutoTouchPurchase)).
+    GameLayer::AnalyticsLogEvent(LogEventName::perm_auto_touch_, m_AutoTouchPurchase);
     SaveInifinityAuto();
 }
 

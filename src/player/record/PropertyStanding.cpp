@@ -8,6 +8,7 @@
 #include "foundation/ConfigTable.h"
 #include "foundation/Stored.h"
 #include "player/RecordManager.h"
+#include "scene/GameLayer.h"
 #include "screens/street/hud/GameUI.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/streets/StreetManager.h"
@@ -30,7 +31,7 @@ void PropertyStanding::SetPropertyPoint() {
     mypointsvalues.at(static_cast<size_t>(StreetManager::Instance().SelectStreet()->Id() - 1)) = myCurrentPropertyPoint;
     mTotalPoint =
         ClampToInt(std::accumulate(mypointsvalues.begin(), mypointsvalues.end(), int64_t{PointsOfEarlierRuns()}));
-    // TODO(GameLayer): LogEvent_Property(mTotalPoint).
+    GameLayer::LogEvent_Property(mTotalPoint);
     PropertyListSetting();
 }
 

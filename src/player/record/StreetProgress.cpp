@@ -8,6 +8,9 @@
 #include "foundation/ConfigTable.h"
 #include "foundation/Stored.h"
 #include "player/VLUser.h"
+#include "scene/GameLayer.h"
+#include "scene/camera/ExpandCameraScript.h"
+#include "screens/street/hud/GameUI.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/buildings/BuildingSlotManager.h"
 #include "world/buildings/BuildingTable.h"
@@ -22,6 +25,14 @@ constexpr int kMostRebirths = 100'000;
 
 const Street& SelectedStreet() {
     return *StreetManager::Instance().SelectStreet();
+}
+
+void PresentNewSlot(int slot, BuildingSlotLocateDir row) {
+    GameLayer::Instance()->CameraEndPositionRefresh();
+    // TODO(TutorialManager): unless BulidingSlot is complete, aim it at the slot (centre anchor, empty-slot tap).
+    const auto show = [slot, row] { GameLayer::Instance()->mCameraController->CameraForceMove(slot, row); };
+    // TODO(TutorialManager): the popup's cancel action starts BulidingSlot if it was not complete.
+    GameUI::Instance()->POP_BuildingSlotOpenPopup(show, nullptr);
 }
 
 }  // namespace
@@ -67,10 +78,7 @@ void StreetProgress::AddBuildingSlot(BuildingSlotLocateDir row) {
     int& open = OpenSlots(row);
     if (!CheckBuildingSlot(row) || open >= SelectedStreet().SlotCount(row)) return;
     ++open;
-    // TODO(GameLayer): CameraEndPositionRefresh().
-    // TODO(TutorialManager): unless BulidingSlot is complete, aim it at slot open - 1 (centre anchor, empty-slot tap).
-    // TODO(GameLayer): GameUI's POP_BuildingSlotOpenPopup, with CameraForceMove(open - 1, row) as it is shown.
-    // TODO(TutorialManager): that popup's cancel action starts BulidingSlot if it was not complete.
+    if (GameLayer::HasInstance()) PresentNewSlot(open - 1, row);
     BuildingSlotManager::Instance()->RefreshController(row);
     SaveBuildingSlot();
 }
@@ -209,7 +217,7 @@ void StreetProgress::SetBuffValue(int streetId) {
     mSellCount = std::min(mSellCount + 1, kMostRebirths);
     mSellBuff += ConfigTable::StreetReStartAddValue() * static_cast<float>(streetsBeyond) +
                  ConfigTable::StreetReStartDefaultValue();
-    // TODO(GameLayer): LogEvent_SellStreet(mSellCount).
+    GameLayer::LogEvent_SellStreet(mSellCount);
     SaveReStartBuff();
 }
 

@@ -2,7 +2,13 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Math.h"
+#include "foundation/ConfigTable.h"
+#include "player/rewards/RewardPoolTable.h"
+#include "screens/progress/rewards/GoodORBadPopupData.h"
+#include "screens/street/hud/GameUI.h"
 #include "world/buildings/Building.h"
+#include "world/buildings/BuildingManager.h"
+#include "world/streets/StreetManager.h"
 
 namespace {
 
@@ -52,7 +58,7 @@ GuestSatisfaction::Tally* GuestSatisfaction::TallyOf(BuildingSlotLocateDir dir) 
 void GuestSatisfaction::AddGoodCount(const Building& building) {
     if (Tally* tally = TallyOf(building.SlotDirection); tally && building.GetBuildingType() == mBuildingType) {
         tally->good = ClampToInt(int64_t{tally->good} + 1);
-        // TODO(WowPopup): add CheckWowPopup(dir) with the good limits, and call it here.
+        CheckWowPopup(building.SlotDirection);
     }
     Run(m_callback);
 }
@@ -60,7 +66,64 @@ void GuestSatisfaction::AddGoodCount(const Building& building) {
 void GuestSatisfaction::AddBadCount(BuildingType type, BuildingSlotLocateDir dir) {
     if (Tally* tally = TallyOf(dir); tally && type == mBuildingType) {
         tally->bad = ClampToInt(int64_t{tally->bad} + 1);
-        // TODO(OOPSPopup): add CheckOOPSPopup(dir) with the bad limits, and call it here.
+        CheckOOPSPopup(dir);
     }
     Run(m_callback);
+}
+
+bool GuestSatisfaction::IsStreetType() const {
+    return StreetManager::Instance().IsStreetBuildType(mBuildingType);
+}
+
+int GuestSatisfaction::GoodDefaultLimit() {
+    return StreetManager::Instance().SelectStreet()->Data()->GuestDefaultGoodLimit;
+}
+
+int GuestSatisfaction::GoodActiveLimit() {
+    return GoodDefaultLimit() + ConfigTable::GuestGoodActiveIncreaseValue();
+}
+
+int GuestSatisfaction::BadDefaultLimit() {
+    return StreetManager::Instance().SelectStreet()->Data()->GuestDefaultBadLimit;
+}
+
+int GuestSatisfaction::BadActiveLimit() {
+    return BadDefaultLimit() + ConfigTable::GuestBadActiveIncreaseValue();
+}
+
+void GuestSatisfaction::CheckWowPopup(BuildingSlotLocateDir dir) {
+    Tally* tally = TallyOf(dir);
+    if (!tally || tally->wowShown || !GameUI::HasInstance()) return;
+    const int limit = IsStreetType() ? GoodActiveLimit() : GoodDefaultLimit();
+    if (tally->good < limit) return;
+    // TODO(TutorialManager): with a selected step, add this check (look the record up again) to EndCallback; return.
+    tally->wowShown = true;
+
+    const auto data = std::make_shared<GoodORBadPopupData>(mBuildingType, limit, dir == BuildingSlotLocateDir::Top);
+    const RewardResult reward = WowReward(dir);
+    data->SetRewardValue(reward.RewardType, ClampToInt(reward.Value));
+    GameUI::Instance()->POP_Wow(data);
+}
+
+RewardResult GuestSatisfaction::WowReward(BuildingSlotLocateDir dir) const {
+    const RewardPoolData* pool = RewardPoolTable::GetData(GoodWowRewardID);
+    if (!pool) return {};
+    BuildingManager& buildings = BuildingManager::Instance();
+    const RewardResult entry = pool->Entry(buildings.GetTypeBuildingTopGrade(mBuildingType, dir) - 1);
+    if (entry.RewardType != RewardType::GoldPerSec) return entry;
+
+    const auto best = buildings.GetBuildingListWithType(dir, mBuildingType, true, true);
+    const float perSecond = best.empty() ? 0 : best.front()->DefualtPricePerSec();
+    return {RewardType::Gold, entry.ID, FloorToInt(perSecond * static_cast<float>(entry.Value))};
+}
+
+void GuestSatisfaction::CheckOOPSPopup(BuildingSlotLocateDir dir) {
+    Tally* tally = TallyOf(dir);
+    if (!tally || tally->oopsShown || !GameUI::HasInstance() || BadDefaultLimit() < 0) return;
+    const int limit = IsStreetType() ? BadActiveLimit() : BadDefaultLimit();
+    if (tally->bad < limit) return;
+    // TODO(TutorialManager): with a selected step, add this check (look the record up again) to EndCallback; return.
+    tally->oopsShown = true;
+    GameUI::Instance()->POP_OOPS(
+        std::make_shared<GoodORBadPopupData>(mBuildingType, limit, dir == BuildingSlotLocateDir::Top));
 }

@@ -5,6 +5,7 @@
 
 class Building;
 class Json;
+struct RewardResult;
 
 // The guests of one building type who were served and who left unserved, for each row of the street.
 class GuestSatisfaction {
@@ -27,6 +28,17 @@ public:
     void AddGoodCount(const Building& building);
     void AddBadCount(BuildingType type, BuildingSlotLocateDir dir);
 
+    // Each opens its popup once for a row, when the row's count has reached the limit.
+    void CheckWowPopup(BuildingSlotLocateDir dir);
+    void CheckOOPSPopup(BuildingSlotLocateDir dir);
+    // The active limits hold for a type that the street favours.
+    bool IsStreetType() const;
+    static int GoodDefaultLimit();
+    static int GoodActiveLimit();
+    // Negative on a street that never warns.
+    static int BadDefaultLimit();
+    static int BadActiveLimit();
+
     // Runs after every report, counted or not.
     Action m_callback;
 
@@ -40,6 +52,7 @@ private:
 
     // Null for anything but the two rows.
     Tally* TallyOf(BuildingSlotLocateDir dir);
+    RewardResult WowReward(BuildingSlotLocateDir dir) const;
 
     BuildingType mBuildingType;
     Tally mBottom;

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/Util.h"
 #include "player/Wealth.h"
+#include "scene/GameLayer.h"
 #include "screens/street/hud/GameUI.h"
 #include "ui/sound/SoundController.h"
 
@@ -62,7 +63,7 @@ void WealthUI::OnEnable() {
     Wealth& wealth = Wealth::Instance();
     if (mGoldLabel) {
         wealth.ChangeGold.Add(this, &WealthUI::ChangeGoldDisplay);
-        // TODO(GameLayer): GameLayer::OnGoldPermin().Add(this, &WealthUI::CaculatePerSec);
+        GameLayer::OnGoldPermin().Add(this, &WealthUI::CaculatePerSec);
     }
     if (mDiaLabel) wealth.ChangeDiamond.Add(this, &WealthUI::ChangeDiamondDisplay);
     if (mTicket) wealth.ChangeTicket.Add(this, &WealthUI::ChangeTicketDisplay);
@@ -73,7 +74,7 @@ void WealthUI::OnDisable() {
     wealth.ChangeGold.Remove(this);
     wealth.ChangeDiamond.Remove(this);
     wealth.ChangeTicket.Remove(this);
-    // TODO(GameLayer): GameLayer::OnGoldPermin().Remove(this);
+    GameLayer::OnGoldPermin().Remove(this);
 }
 
 void WealthUI::Update() {
@@ -106,7 +107,7 @@ void WealthUI::ChangeDiamondDisplay() {
 }
 
 void WealthUI::CaculatePerSec() {
-    const int64_t income = 0;  // TODO(GameLayer): Pricepermin
+    const int64_t income = GameLayer::HasInstance() ? GameLayer::Instance()->Pricepermin : 0;
     SetText(mGoldPermin, Format("{0} / min", Util::NumberSymbol(income)));
 }
 

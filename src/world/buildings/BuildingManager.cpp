@@ -9,6 +9,8 @@
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/RecordManager.h"
+#include "scene/GameLayer.h"
+#include "scene/guests/GuestManager.h"
 #include "screens/street/hud/GameUI.h"
 #include "world/buildings/BuildingSlot.h"
 #include "world/buildings/BuildingSlotManager.h"
@@ -87,7 +89,7 @@ Building* BuildingManager::Keep(const Building& building) {
 Building* BuildingManager::AddBuilding(int id, int slotIndex, BuildingSlotLocateDir direction, bool isComplete) {
     const BuildingData* data = BuildingTable::GetData(id);
     if (!data) return nullptr;
-    // TODO(GameLayer): LogEvent_Build(id)
+    GameLayer::LogEvent_Build(id);
     return AddBuilding(Building(*data, slotIndex, direction, isComplete));
 }
 
@@ -106,10 +108,10 @@ void BuildingManager::DestroyBuiliding(Building* building) {
     if (std::ranges::count(m_Buildings, building) == 0) return;
     LogInfo(Format("Destroy Builid id = {0}", building->Data()->id));
     BuildingSlotManager::Instance()->RemoveSlot(building);
-    // TODO(GuestManager): DestroyBuilding(building)
+    if (GuestManager::HasInstance()) GuestManager::Instance()->DestroyBuilding(building);
     std::erase(m_Buildings, building);
     SaveBulidingData();
-    // TODO(GuestManager): Refresh()
+    if (GuestManager::HasInstance()) GuestManager::Instance()->Refresh();
     if (m_Buildings.size() == 1 && GameUI::HasInstance()) GameUI::Instance()->POP_BuildingLessWarningPopup(true);
 }
 

@@ -15,7 +15,9 @@
 #include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "player/missions/MissionManager.h"
+#include "scene/GameLayer.h"
 #include "scene/effects/GoldEffect.h"
+#include "scene/guests/GuestManager.h"
 #include "screens/street/hud/GameUI.h"
 #include "services/NotificationManager.h"
 #include "ui/alerts/AlertManager.h"
@@ -366,7 +368,7 @@ void BuildingSlot::OnClick_DiaLock() {
 
 void BuildingSlot::OnDiaSlotBought() {
     StreetManager::Instance().PurchaseDiaSlot(mDirection);
-    // TODO(GameLayer): AnalyticsLogEvent(buy_slot)
+    GameLayer::AnalyticsLogEvent(LogEventName::buy_slot);
 }
 
 void BuildingSlot::Click_CompleteConstruction() {
@@ -381,7 +383,7 @@ void BuildingSlot::Click_CompleteConstruction() {
     SetState(ConstructionState::Complete);
     Refresh();
     NotificationManager::Instance().DeleteBuildingComplete(mDirection, SlotIndex());
-    // TODO(GuestManager): Refresh()
+    if (GuestManager::HasInstance()) GuestManager::Instance()->Refresh();
 }
 
 void BuildingSlot::Click_UnderConstructionShortenPopup() {

@@ -11,6 +11,7 @@
 #include "player/RecordManager.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
+#include "scene/GameLayer.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/buildings/BuildingSlotManager.h"
 #include "world/landscapes/LandScapeManager.h"
@@ -110,7 +111,7 @@ bool StreetManager::MoveStreet(int id) {
     } else {
         m_Selectstreet->CompleteStreet();
         MyOfficeBoxAwardManager::Instance().AwardAddValue(AwardType::StreetAward, m_Selectstreet->Id());
-        // TODO(GameLayer): LogEvent_BuyStreet(id)
+        GameLayer::LogEvent_BuyStreet(id);
     }
     SaveStreetData();
     m_Selectstreet = target;

@@ -15,6 +15,9 @@
 #include "foundation/VLUtil.h"
 #include "player/AttendanceManager.h"
 #include "player/VLUser.h"
+#include "scene/GameLayer.h"
+#include "scene/touch/GiftBallon.h"
+#include "scene/touch/TouchController.h"
 #include "screens/progress/buffs/AutoTouchBuffBtn.h"
 #include "screens/progress/buffs/BuffBtn.h"
 #include "screens/progress/buffs/GoldEventBtn.h"
@@ -51,6 +54,8 @@ void GameUI::Describe(Schema<GameUI>& schema) {
     schema.Field("mMyOffice", &GameUI::mMyOffice);
     schema.Field("mOfficeSkeleton", &GameUI::mOfficeSkeleton);
     schema.Field("mDavaidMission", &GameUI::mDavaidMission);
+    schema.Field("mTouchController", &GameUI::mTouchController);
+    schema.Field("mGiftBallon", &GameUI::mGiftBallon);
     schema.Field("mTouristBus", &GameUI::mTouristBus);
     schema.Handler("Click_UIDefault", &GameUI::Click_UIDefault);
     schema.Handler("Click_TouchController", &GameUI::Click_TouchController);
@@ -60,7 +65,7 @@ void GameUI::Describe(Schema<GameUI>& schema) {
 
 void GameUI::GameUI_Init() {
     SetFullScreenPopupCount(0);
-    // TODO(TouchController): mTouchController->InitSetting().
+    if (mTouchController) mTouchController->InitSetting();
     UIBackSizeAdjust();
     ChangeGoldPermin();
     CheckGuestBuff();
@@ -90,7 +95,7 @@ void GameUI::RefreshUI() {
 void GameUI::OpenDuePopups() {
     // They open in the same frame, so one sound serves them all.
     bool sound = true;
-    if (VLUser::Instance().ValidOfflineReward()) {  // TODO(GameLayer): and Isfirstin
+    if (VLUser::Instance().ValidOfflineReward() && GameLayer::Instance()->Isfirstin) {
         LogInfo("Offline valid");
         POP_OfflineReward(std::exchange(sound, false));
     }
@@ -122,7 +127,7 @@ void GameUI::Refresh_CheckMyOffice() {
 }
 
 void GameUI::ChangeGoldPermin() {
-    // TODO(GameLayer): SetText(GoldPerMin, Util::NumberSymbol(GameLayer::Instance()->Pricepermin));
+    SetText(GoldPerMin, Util::NumberSymbol(GameLayer::Instance()->Pricepermin));
 }
 
 void GameUI::CheckGuestBuff() {
@@ -182,12 +187,12 @@ void GameUI::GiftBallonStart() {
 
 void GameUI::GiftNormalStart() {
     LogInfo("Nomal gift start " + (WallClock::Now() - date).ToString());
-    // TODO(GiftBallon): mGiftBallon->SettingSkeleton(Normal).
+    if (mGiftBallon) mGiftBallon->SettingSkeleton(BallonType::Normal);
 }
 
 void GameUI::GiftRareStart() {
     LogInfo("Rare gift start " + (WallClock::Now() - date).ToString());
-    // TODO(GiftBallon): mGiftBallon->SettingSkeleton(Rare).
+    if (mGiftBallon) mGiftBallon->SettingSkeleton(BallonType::Rare);
 }
 
 void GameUI::TutorialCheck_Invoke() {
@@ -207,11 +212,11 @@ void GameUI::DisAppearMainTutorial() {
 }
 
 void GameUI::Click_TouchController() {
-    // TODO(TouchController): mTouchController->Click_TouchArea().
+    if (mTouchController) mTouchController->Click_TouchArea();
 }
 
 void GameUI::Click_DefaultZoom() {
-    // TODO(GameLayer): GameLayer::Instance()->ZoomSetting(DefalutZoomSize);
+    GameLayer::Instance()->ZoomSetting(DefalutZoomSize);
 }
 
 void GameUI::Update() {
@@ -221,8 +226,7 @@ void GameUI::Update() {
 
 void GameUI::TrackPointer() {
     if (Input::PointerPressed() || Input::PointerReleased()) muitouch = false;
-    // TODO(GameLayer): if (Input::PointerReleased() && GameLayer::HasInstance())
-    // GameLayer::Instance()->InitSleepTime();
+    if (Input::PointerReleased() && GameLayer::HasInstance()) GameLayer::Instance()->InitSleepTime();
 
     const Camera* camera = Camera::Main();
     if (!camera) return;

@@ -10,6 +10,7 @@ class AutoTouchBuffBtn;
 class Award;
 class BuffBtn;
 class BusButton;
+class GiftBallon;
 class GoldEventBtn;
 class Label;
 class LandScape;
@@ -18,6 +19,7 @@ class MoveButton;
 class PopupUI;
 class Skeleton;
 class StreetBuff;
+class TouchController;
 struct LandScapeData;
 struct StreetData;
 
@@ -58,6 +60,8 @@ public:
 
     void Update() override;
 
+    Ref<TouchController> mTouchController;
+    Ref<GiftBallon> mGiftBallon;
     bool IsSleepMode = false;
     // The developer's automatic tap: its switch, its interval in seconds and its world point.
     bool IsAutoCheatTouch = false;

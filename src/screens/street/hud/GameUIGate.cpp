@@ -1,6 +1,7 @@
 #include "engine/base/Logging.h"
 #include "engine/layout/Schema.h"
 #include "player/VLUser.h"
+#include "scene/GameLayer.h"
 #include "screens/progress/awards/AwardPopup.h"
 #include "screens/progress/office/RankUpPopup.h"
 #include "screens/progress/shop/ShopPopup.h"
@@ -63,7 +64,7 @@ PopupUI* GameUI::POPUPShow(PopupType type, PopupDataPtr data, Action ok, Action 
     if (IsDimming(type)) PopupBGActive();
     if (IsFullScreenPop(type)) {
         SetFullScreenPopupCount(FullScreenPopupCount() + 1);
-        // TODO(GameLayer): TurnOffGameCamera().
+        if (GameLayer::HasInstance()) GameLayer::Instance()->TurnOffGameCamera();
     }
     if (!queued) return PopupUI::ShowPopup(type, std::move(data), std::move(ok), std::move(cancel));
     PopupUI::ShowQueuePopup(type, std::move(data), std::move(ok), std::move(cancel));
@@ -71,7 +72,7 @@ PopupUI* GameUI::POPUPShow(PopupType type, PopupDataPtr data, Action ok, Action 
 }
 
 void GameUI::OnPopupRemoved(PopupType type) {
-    // TODO(GameLayer): TurnOnGameCamera() when IsFullScreenPop(type).
+    if (IsFullScreenPop(type) && GameLayer::HasInstance()) GameLayer::Instance()->TurnOnGameCamera();
     PopupBGDeactive(type);
 }
 

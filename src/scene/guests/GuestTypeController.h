@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/BVBehaviour.h"
+#include "world/buildings/BuildingTypes.h"
+
+class GuestObject;
+class Layout;
+
+// The spawn point of one building slot. Its guests come from the nearer end of the street and try that slot first.
+class GuestTypeController final : public BVBehaviour {
+public:
+    static void Describe(Schema<GuestTypeController>& schema);
+
+    void InitController(BuildingSlotLocateDir row, const Layout* guestTemplate);
+    void Refresh();
+
+    bool IsOperate() const { return mIsOperate; }
+    // That of the last building that worked here.
+    BuildingType Type() const { return mType; }
+    Node* GetPosition() const { return StartPosition; }
+    // An estimate from `StreetGuestInterval`.
+    float Guestpermin() const;
+
+    // One guest who takes any building, and one who wants this point's type.
+    void CreateAllTypeGuest() { CreateStreetGuest(BuildingType::None); }
+    void GuestInisiate() { CreateStreetGuest(mType); }
+    void CreateBusGuest(Vec2 stop, int sortingOrder);
+
+private:
+    void CreateStreetGuest(BuildingType type);
+    GuestObject& CreateGuestObj(Vec2 worldPoint);
+
+    BuildingSlotLocateDir mDir = BuildingSlotLocateDir::None;
+    BuildingType mType = BuildingType::None;
+    bool mIsOperate = false;
+    Ref<Node> StartPosition;
+    const Layout* mTemplate = nullptr;
+    int StreetGuestInterval = 0;
+};
