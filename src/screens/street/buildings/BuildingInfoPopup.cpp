@@ -134,7 +134,8 @@ void BuildingInfoPopup::PlayUpgradeEffect(const Layout* effect, Node* place) con
 }
 
 bool BuildingInfoPopup::CheckRemodeling() const {
-    return mBuilding && mBuilding->IsMaxEnchantPrice() && mBuilding->IsMaxEnchantSeat() && mBuilding->IsMaxEnchantWait();
+    return mBuilding && mBuilding->IsMaxEnchantPrice() && mBuilding->IsMaxEnchantSeat() &&
+           mBuilding->IsMaxEnchantWait();
 }
 
 bool BuildingInfoPopup::IsTopGrade() const {

@@ -1,0 +1,349 @@
+#include "foundation/Config.h"
+#include "foundation/Stored.h"
+#include "player/RecordManager.h"
+#include "player/Wealth.h"
+#include "tests/support/PlayTest.h"
+#include "ui/popups/PopupUI.h"
+#include "world/buildings/BuildingManager.h"
+#include "world/office/MyOfficeBoxAwardManager.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kCoffeeShop = 1;
+constexpr int kPizzeria = 6;
+constexpr std::string_view kNoGold = "enough gold";
+
+// A building in the bottom row of a save.
+struct Shop {
+    int id = kCoffeeShop;
+    int grade = 1;
+    int price = 0;
+    int seats = 0;
+    int queue = 0;
+    bool complete = true;
+};
+
+class BuildingScreens : public PlayTest {
+protected:
+    // Enters a street with these buildings below, from the first slot on, and a burger bar above.
+    void Enter(int64_t gold, const std::vector<Shop>& shops = {{}}, const std::string& more = {}) {
+        LoadSave("young");
+        Json::List records{Record({.id = 5}, 0, "Top")};
+        for (int slot = 0; slot < std::ssize(shops); ++slot) records.push_back(Record(shops[slot], slot, "Bottom"));
+        Stored::SetJson(Config::SAVE_STREET_BUILDING_KEY, records);
+        Prefs::SetString(Config::SAVE_GOLD_KEY, std::to_string(gold));
+        Script(more);
+        EnterGame();
+        Wait(1);
+        Spent();
+    }
+
+    // The stored gold that has gone since the last call, whatever guests have paid meanwhile.
+    int64_t Spent() {
+        const int64_t own =
+            Stored::GetInt64(Config::SAVE_GOLD_KEY).value() - RecordManager::Instance().Get(RecordType::Revenue);
+        return std::exchange(mOwnGold, own) - own;
+    }
+
+    static int64_t Diamonds() { return Stored::GetInt64(Config::SAVE_CASH_KEY).value(); }
+
+    // The stored record of a slot in the bottom row; null for an empty one.
+    static Json Saved(int slot) {
+        Json found;
+        Stored::ReadRecords(Config::SAVE_STREET_BUILDING_KEY, [&](const Json& record) {
+            if (record["SlotIndex"].AsInt() == slot && record["Direction"].ToText() == "Bottom") found = record;
+        });
+        return found;
+    }
+
+    static std::string Slot(int index, const std::string& handler) {
+        return Format("bottom/slot[{0}]/{1}", index, handler);
+    }
+
+    void Hold(const std::string& name, double seconds) {
+        WaitUntil([&] { return CanTap(name); });
+        Wait(0.2);
+        Game().Press(Targets(name).at(0).point);
+        Wait(seconds);
+    }
+
+    void Look(const std::string& shot) {
+        Wait(0.6);
+        Shot(shot);
+    }
+
+private:
+    static Json Record(const Shop& shop, int slot, const char* row) {
+        return Json::Map{{"ID", shop.id},
+                         {"SlotIndex", slot},
+                         {"UniqueKey", shop.id * 100 + slot},
+                         {"GoldLevel", shop.price},
+                         {"SeatLevel", shop.seats},
+                         {"WatingLevel", shop.queue},
+                         {"mGradeLevel", shop.grade},
+                         {"mBuildTime", WallClock::Now().ToString()},
+                         {"IsOperateBuilding", shop.complete},
+                         {"Direction", row}};
+    }
+
+    int64_t mOwnGold = 0;
+};
+
+// The price of a stat's levels above `from`, up to `to`, for a coffee shop.
+int64_t CostOfLevels(BuildStat stat, int from, int to) {
+    int64_t cost = 0;
+    for (int level = from; level < to; ++level) {
+        cost += BuildingStat(*BuildingTable::GetData(kCoffeeShop), stat, level).NextEnchantCost();
+    }
+    return cost;
+}
+
+const BuildingData& CoffeeShop() {
+    return *BuildingTable::GetData(kCoffeeShop);
+}
+
+}  // namespace
+
+TEST_F(BuildingScreens, ABuildingIsBuiltUpgradedRemodelledAndDemolished) {
+    Enter(100'000);
+    Tap(Slot(1, "OnClickEmpty"));
+    Look("build-list");
+    Tap("type0/cell[0]/buy");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(Spent(), CoffeeShop().BuildRequireValue);
+    EXPECT_EQ(Saved(1)["IsOperateBuilding"].ToText(), "False");
+
+    Tap(Slot(1, "Click_UnderConstructionShortenPopup"));
+    WaitUntil([&] { return Popups().empty(); }, CoffeeShop().BuildTime + 1);
+    Tap(Slot(1, "Click_CompleteConstruction"));
+    Tap(Slot(1, "OnClickBuilding"));
+    EXPECT_EQ(Saved(1)["IsOperateBuilding"].ToText(), "True");
+    Look("building-info-new");
+    EXPECT_EQ(Text("seatLine/condition"), "Needs Price Lv. 4");
+
+    Tap("priceLine/upgrade");
+    EXPECT_EQ(Spent(), CostOfLevels(BuildStat::Price, 0, 1));
+    EXPECT_EQ(Saved(1)["GoldLevel"].AsInt(), 1);
+
+    // Each level of a hold is stored with its price, before the finger lifts.
+    Hold("priceLine/upgrade", 1.1);
+    EXPECT_EQ(Saved(1)["GoldLevel"].AsInt(), 3);
+    EXPECT_EQ(Spent(), CostOfLevels(BuildStat::Price, 1, 3));
+    Wait(3);
+    Game().Release();
+    EXPECT_EQ(Saved(1)["GoldLevel"].AsInt(), 10);
+    EXPECT_EQ(Spent(), CostOfLevels(BuildStat::Price, 3, 10));
+
+    for (const char* line : {"seatLine", "waitLine", "seatLine", "waitLine"}) Tap(std::string(line) + "/upgrade");
+    EXPECT_EQ(Spent(), CostOfLevels(BuildStat::Seat, 0, 2) + CostOfLevels(BuildStat::Wait, 0, 2));
+    EXPECT_THAT(Popups(), ElementsAre("BuildingInfoPopup", "RemodelingPopup"));
+    Look("remodel");
+    Tap("forGold");
+    EXPECT_EQ(Spent(), CoffeeShop().RemodelingCosts_Gold[0]);
+    EXPECT_EQ(Saved(1)["mGradeLevel"].AsInt(), 2);
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    // Sixteen levels in the row open its third slot, once the popup closes.
+    Tap(Slot(1, "OnClickBuilding"));
+    Tap("priceLine/upgrade");
+    Tap("priceLine/upgrade");
+    Tap("Click_Info_PriceBtn");
+    Look("building-info-details");
+    Tap("Click_Cancel");
+    EXPECT_THAT(Popups(), ElementsAre("BuildingSlotOpenPopup"));
+    EXPECT_EQ(Prefs::GetString(Config::SAVE_BUILDING_SLOT_KEY), "3/2");
+    Look("slot-open");
+    Tap("BuildingSlotOpenPopup/ok");
+
+    Spent();
+    Tap(Slot(1, "OnClickBuilding"));
+    Tap("Click_DestoryBuilding");
+    Look("demolition");
+    Tap("Click_Remove");
+    Tap("Click_Remove");
+    PressBack();
+    Look("demolition-blast");
+    WaitUntil([&] { return Popups().empty(); });
+    EXPECT_TRUE(Saved(1).IsNull());
+    EXPECT_FALSE(Saved(0).IsNull());
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(BuildingScreens, CappingThePriceLastOpensOneRemodel) {
+    Enter(100'000, {{.price = 9, .seats = 2, .queue = 2}});
+    Tap(Slot(0, "OnClickBuilding"));
+    Tap("priceLine/upgrade");
+    EXPECT_THAT(Popups(), ElementsAre("BuildingInfoPopup", "RemodelingPopup"));
+
+    Tap("RemodelingPopup/close");
+    Look("building-info-capped");
+    EXPECT_FALSE(CanTap("upgrade"));
+    Tap("remodel/offer");
+    EXPECT_THAT(Popups(), ElementsAre("BuildingInfoPopup", "RemodelingPopup"));
+}
+
+TEST_F(BuildingScreens, AHoldEndsWithTheGold) {
+    Enter(0, {{.grade = 3, .price = 40, .seats = 5, .queue = 5}});
+    Tap(Slot(0, "OnClickBuilding"));
+    Look("building-info");
+    Wealth::Instance().AddGold(CostOfLevels(BuildStat::Price, 40, 43));
+    Hold("priceLine/upgrade", 2);
+    EXPECT_TRUE(Shows(kNoGold));
+    Game().Release();
+    EXPECT_EQ(Saved(0)["GoldLevel"].AsInt(), 43);
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(BuildingScreens, TooLittleToBuildChangesNothingAndSaysSo) {
+    Enter(10, {{}}, "set SAVE_SELECT_STAGE_KEY int 4\nset SAVE_STREET_KEY text [{\"ID\":4,\"IsFirst\":0}]");
+    Tap(Slot(1, "OnClickEmpty"));
+    Tap("type0/cell[2]/buy");
+    WaitUntil([&] { return Shows(kNoGold); });
+
+    Tap("tabs/tab[1]");
+    EXPECT_FALSE(CanTap("type1/cell[2]/buy"));
+    EXPECT_EQ(Text("type1/cell[2]/condition"), "Unlocks on Snowbell Square");
+    Tap("type1/cell[3]/buy");
+    EXPECT_THAT(Popups(), ElementsAre("BuildingPopup", "WealthLackPopup"));
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_EQ(Diamonds(), 20);
+    EXPECT_TRUE(Saved(1).IsNull());
+
+    Tap("WealthLackPopup/close");
+    Wealth::Instance().AddDiamond(10);
+    Tap("type1/cell[3]/buy");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(Saved(1)["ID"].AsInt(), 8);
+}
+
+TEST_F(BuildingScreens, TheLastRemodelTakesBothCurrenciesOrNeither) {
+    Enter(0, {{.grade = 4, .price = 100, .seats = 10, .queue = 10}}, "set SAVE_CASH_KEY text 0");
+    const int gold = CoffeeShop().RemodelingCosts_Gold[3];
+    const int diamonds = CoffeeShop().RemodelingCosts_Dia[3];
+    Tap(Slot(0, "OnClickBuilding"));
+    Tap("remodel/offer");
+    Look("remodel-top");
+
+    Tap("forBoth");
+    WaitUntil([&] { return Shows("more gold and diamonds"); });
+    Tap("WealthLackPopup/close");
+    Wealth::Instance().AddGold(gold);
+    Spent();
+    Tap("forBoth");
+    WaitUntil([&] { return Shows("need more diamonds"); });
+    EXPECT_EQ(Spent(), 0);
+    Tap("WealthLackPopup/close");
+
+    Wealth::Instance().UseGold(gold);
+    Wealth::Instance().AddDiamond(diamonds);
+    Tap("forBoth");
+    WaitUntil([&] { return Shows(kNoGold); });
+    EXPECT_EQ(Diamonds(), diamonds);
+    EXPECT_EQ(Saved(0)["mGradeLevel"].AsInt(), 4);
+
+    Wealth::Instance().AddGold(gold);
+    Spent();
+    Tap("forBoth");
+    EXPECT_EQ(Spent(), gold);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(Saved(0)["mGradeLevel"].AsInt(), 5);
+    EXPECT_THAT(Events(), Contains("upgrade_5"));
+    EXPECT_EQ(std::ranges::count_if(MyOfficeBoxAwardManager::Instance().AwardList(), &Award::IsComplete), 1);
+}
+
+TEST_F(BuildingScreens, TheTopGradeOffersNothingMore) {
+    Enter(0, {{.grade = 5, .price = 100, .seats = 10, .queue = 10}});
+    Tap(Slot(0, "OnClickBuilding"));
+    Look("building-info-top");
+    EXPECT_FALSE(CanTap("Click_Remodeling"));
+    EXPECT_EQ(Text("seatLine/current"), "13 (MAX)");
+    EXPECT_THAT(Texts("next"), IsEmpty());
+    Tap("Click_InfoPopup");
+    Look("grade-preview");
+    EXPECT_THAT(Popups(), ElementsAre("BuildingInfoPopup", "RemodelingPreviewPopup"));
+}
+
+TEST_F(BuildingScreens, AnAdShortensAConstructionEvenAfterItsPopupHasClosed) {
+    Enter(0, {{.id = 14, .complete = false}, {}}, "ad close");
+    Tap(Slot(0, "Click_UnderConstructionShortenPopup"));
+    Look("speed-up");
+    Tap("Click_ADView");
+    Wait(3);
+    EXPECT_EQ(Saved(0)["mADViewCount"].AsInt(0), 0);
+
+    Script("ad reward");
+    Tap("Click_ADView");
+    WaitUntil([&] { return Popups().empty(); });
+    EXPECT_EQ(Saved(0)["mADViewCount"].AsInt(), 1);
+    EXPECT_THAT(Events(), Contains("ad_construction"));
+
+    Tap(Slot(0, "Click_UnderConstructionShortenPopup"));
+    Tap("Click_ADView");
+    PopupUI::HidePopup();
+    ASSERT_EQ(Saved(0)["mADViewCount"].AsInt(), 1);
+    WaitUntil([&] { return Saved(0)["mADViewCount"].AsInt() == 2; });
+}
+
+TEST_F(BuildingScreens, ANewMarkLastsUntilItsTabIsSeenInTheBuildList) {
+    Enter(0);
+    Tap("POP_BuildingBook");
+    Tap("tabs/tab[2]");
+    Look("guide-book");
+    EXPECT_FALSE(CanTap("Click_Buy"));
+    Tap("BuildingGuideBookPopup/close");
+
+    Tap(Slot(1, "OnClickEmpty"));
+    Wait(0.5);
+    EXPECT_EQ(Texts("marks/label").size(), 3);
+    Tap("tabs/tab[2]");
+    Tap("BuildingPopup/close");
+    Tap(Slot(1, "OnClickEmpty"));
+    Wait(0.5);
+    EXPECT_EQ(Texts("marks/label").size(), 2);
+}
+
+TEST_F(BuildingScreens, TheStreetInformationFollowsADemolitionAndTheLastBuildingStays) {
+    Enter(0, {{.id = kPizzeria}});
+    Tap("Click_StreetInformation");
+    Look("street-map");
+    EXPECT_EQ(Targets("Click_buildInfo").size(), 7);
+    Tap("Click_InfoBtn");
+    Look("street-legend");
+    Tap("Click_InfoBtn");
+    Tap("tabs/tab[1]");
+    Look("street-standings");
+    EXPECT_EQ(Text("best/name"), "Little Pizzeria");
+    EXPECT_EQ(Text("worst/name"), "Little Burger Bar");
+
+    Tap("Click_BestBuildingInfo");
+    Tap("Click_DestoryBuilding");
+    Tap("Click_Remove");
+    WaitUntil([&] { return CanTap("BuildingLessWarningPopup/ok"); });
+    Look("one-building-left");
+    Tap("BuildingLessWarningPopup/ok");
+    EXPECT_EQ(Text("best/name"), "Little Burger Bar");
+    EXPECT_EQ(Text("worst/why"), "It takes a second building to compare.");
+
+    Tap("tabs/tab[0]");
+    Tap("bottom/plot[0]");
+    EXPECT_THAT(Popups(), ElementsAre("InformationPopup"));
+    Tap("top/plot[0]");
+    Tap("Click_DestoryBuilding");
+    Tap("Click_Remove");
+    WaitUntil([&] { return Shows("your last building"); });
+    Wait(2);
+    EXPECT_EQ(BuildingManager::Instance().GetBuildingsTotalCount(), 1);
+}
+
+TEST_F(BuildingScreens, ARemodelClosesTheStreetInformationToo) {
+    Enter(100'000, {{.price = 10, .seats = 2, .queue = 2}});
+    Tap("Click_StreetInformation");
+    Tap("bottom/plot[0]");
+    Tap("remodel/offer");
+    Tap("forGold");
+    EXPECT_THAT(Popups(), IsEmpty());
+}
