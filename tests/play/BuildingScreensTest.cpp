@@ -1,10 +1,15 @@
+#include "engine/base/Format.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/RecordManager.h"
 #include "player/Wealth.h"
+#include "screens/street/hud/GameUI.h"
 #include "tests/support/PlayTest.h"
+#include "ui/localisation/LangPack.h"
 #include "ui/popups/PopupUI.h"
 #include "world/buildings/BuildingManager.h"
+#include "world/buildings/BuildingSlot.h"
+#include "world/buildings/BuildingSlotManager.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
 
 using testing::Contains;
@@ -112,7 +117,7 @@ TEST_F(BuildingScreens, ABuildingIsBuiltUpgradedRemodelledAndDemolished) {
     Enter(100'000);
     Tap(Slot(1, "OnClickEmpty"));
     Look("build-list");
-    Tap("type0/cell[0]/buy");
+    Tap("type0/BuildingCell[0]/buy");
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_EQ(Spent(), CoffeeShop().BuildRequireValue);
     EXPECT_EQ(Saved(1)["IsOperateBuilding"].ToText(), "False");
@@ -199,15 +204,16 @@ TEST_F(BuildingScreens, AHoldEndsWithTheGold) {
 }
 
 TEST_F(BuildingScreens, TooLittleToBuildChangesNothingAndSaysSo) {
-    Enter(10, {{}}, "set SAVE_SELECT_STAGE_KEY int 4\nset SAVE_STREET_KEY text [{\"ID\":4,\"IsFirst\":0}]");
+    Enter(10, {{}},
+          "set SAVE_SELECT_STAGE_KEY int 4\nset SAVE_STREET_KEY text [{\"ID\":4,\"IsComplete\":0,\"IsFirst\":0}]");
     Tap(Slot(1, "OnClickEmpty"));
-    Tap("type0/cell[2]/buy");
+    Tap("type0/BuildingCell[2]/buy");
     WaitUntil([&] { return Shows(kNoGold); });
 
     Tap("tabs/tab[1]");
-    EXPECT_FALSE(CanTap("type1/cell[2]/buy"));
-    EXPECT_EQ(Text("type1/cell[2]/condition"), "Unlocks on Snowbell Square");
-    Tap("type1/cell[3]/buy");
+    EXPECT_FALSE(CanTap("type1/BuildingCell[2]/buy"));
+    EXPECT_EQ(Text("type1/BuildingCell[2]/condition"), "Unlocks on Snowbell Square");
+    Tap("type1/BuildingCell[3]/buy");
     EXPECT_THAT(Popups(), ElementsAre("BuildingPopup", "WealthLackPopup"));
     EXPECT_EQ(Spent(), 0);
     EXPECT_EQ(Diamonds(), 20);
@@ -215,7 +221,7 @@ TEST_F(BuildingScreens, TooLittleToBuildChangesNothingAndSaysSo) {
 
     Tap("WealthLackPopup/close");
     Wealth::Instance().AddDiamond(10);
-    Tap("type1/cell[3]/buy");
+    Tap("type1/BuildingCell[3]/buy");
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(Saved(1)["ID"].AsInt(), 8);
 }
@@ -346,4 +352,55 @@ TEST_F(BuildingScreens, ARemodelClosesTheStreetInformationToo) {
     Tap("remodel/offer");
     Tap("forGold");
     EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(BuildingScreens, TheMapOfTheLongestStreetScrollsToItsLastSlot) {
+    LoadSave("full");
+    EnterGame();
+    Tap("Click_StreetInformation");
+    Wait(0.5);
+    for (int drags = 0; drags < 3; ++drags) Drag({540, 560}, {100, 560});
+    Wait(1);
+    Look("street-map-end");
+    Tap("bottom/plot[9]");
+    EXPECT_THAT(Popups(), ElementsAre("InformationPopup", "BuildingInfoPopup"));
+}
+
+// A text that lacks a glyph or does not fit is a problem, and fails the test.
+TEST_F(BuildingScreens, EveryScreenReadsWellInEveryLanguage) {
+    Enter(0, {{.id = 16}, {.id = 14, .complete = false}});
+    GameUI& hud = *GameUI::Instance();
+    const auto inSlot = [](int index) {
+        return BuildingSlotManager::Instance()->GetSlot(BuildingSlotLocateDir::Bottom, index)->mBuilding;
+    };
+    for (int index = 0; index < kLanguageCount; ++index) {
+        const auto language = static_cast<LangType>(index);
+        LangPack::ChangeLangType(language);
+        const auto read = [&](std::initializer_list<const char*> taps = {}) {
+            const std::string shot = Format("{0}-{1}", language, Popups().back());
+            Wait(0.4);
+            VisibleLabels();
+            if (language == LangType::GER) Shot(shot);
+            for (const char* name : taps) {
+                Tap(name);
+                Wait(0.1);
+                VisibleLabels();
+            }
+            PopupUI::HideAllPopup();
+        };
+        hud.POP_Building(1, BuildingSlotLocateDir::Top);
+        read({"tabs/tab[1]", "tabs/tab[2]", "tabs/tab[3]"});
+        hud.POP_BuildingBook();
+        read({"tabs/tab[1]", "tabs/tab[2]", "tabs/tab[3]"});
+        hud.POP_BuildInfo(inSlot(0), nullptr, nullptr);
+        read({"Click_Info_PriceBtn", "Click_InfoPopup"});
+        hud.POP_InformationPopup();
+        read({"Click_InfoBtn", "tabs/tab[1]"});
+        for (const PopupType type : {PopupType::RemodelingPopup, PopupType::RemodelingMaxPopup,
+                                     PopupType::DemolitionPopup, PopupType::ConstructionTimeReducePopup,
+                                     PopupType::BuildingSlotOpenPopup, PopupType::BuildingLessWarningPopup}) {
+            hud.POPUPShow(type, std::make_shared<PopupData_ContainBuilding>(inSlot(1)));
+            read();
+        }
+    }
 }

@@ -22,7 +22,8 @@ REGISTER_COMPONENT(BuildingInfoPopup, PopupUI);
 
 namespace {
 
-constexpr int kEffectOrder = 10;
+// Just beneath a popup that opens over this one, as the remodel offer does while an effect still plays.
+constexpr int kEffectOrder = 9;
 
 void ShowStars(Grid* stars, int count) {
     if (!stars) return;
