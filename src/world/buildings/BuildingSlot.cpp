@@ -389,7 +389,9 @@ void BuildingSlot::Click_CompleteConstruction() {
 void BuildingSlot::Click_UnderConstructionShortenPopup() {
     LogInfo("ShotenPopup");
     if (!mBuilding || mBuilding->GetConstructionRemainTime() < kShortestSpeedUp) return;
-    GameUI::Instance()->POP_ConstructionReducePopup(mBuilding, [this] { OnConstructionAdWatched(); });
+    GameUI::Instance()->POP_ConstructionReducePopup(mBuilding, [self = Ref(this)] {
+        if (self) self->OnConstructionAdWatched();
+    });
 }
 
 void BuildingSlot::OnConstructionAdWatched() {
