@@ -80,8 +80,12 @@ void PopupUI::OnCreate() {
 }
 
 PopupUI* PopupUI::CreateUI(PopupType type, Node* parent, Vec2 position) {
+    return CreateFromLayout(NameOf(type), parent, position);
+}
+
+PopupUI* PopupUI::CreateFromLayout(std::string_view name, Node* parent, Vec2 position) {
     const Layout* layout =
-        ResourcesManager::LoadAsset<Layout>(AssetBundleType::Prefab, "Velloran/Popup/" + std::string(NameOf(type)));
+        ResourcesManager::LoadAsset<Layout>(AssetBundleType::Prefab, "Velloran/Popup/" + std::string(name));
     auto* popup = Instantiate<PopupUI>(layout, parent);
     if (!popup) return nullptr;
     popup->GetNode().SetPosition(position);
@@ -117,8 +121,16 @@ void PopupUI::SetDepths() {
 }
 
 PopupUI* PopupUI::ShowPopup(PopupType type, PopupDataPtr data, Action ok, Action cancel) {
+    return Show(NameOf(type), type, std::move(data), std::move(ok), std::move(cancel));
+}
+
+PopupUI* PopupUI::ShowUntyped(std::string_view layoutName) {
+    return Show(layoutName, PopupType::OutOfIndex, nullptr, nullptr, nullptr);
+}
+
+PopupUI* PopupUI::Show(std::string_view layoutName, PopupType type, PopupDataPtr data, Action ok, Action cancel) {
     const UIManager* root = UIManager::Instance();
-    const Ref<PopupUI> popup = root ? CreateUI(type, root->uiParent(), Vec2{0}) : nullptr;
+    const Ref<PopupUI> popup = root ? CreateFromLayout(layoutName, root->uiParent(), Vec2{0}) : nullptr;
     if (!popup) return nullptr;
     SetUITouch(true);
     popup->SetPopupInfo(type, std::move(data), std::move(ok), std::move(cancel));

@@ -61,6 +61,9 @@ public:
     void OnApplicationQuit() override;
 
 protected:
+    // Shows a popup that has a layout but no type.
+    static PopupUI* ShowUntyped(std::string_view layoutName);
+
     // By default the panel at the layout's root.
     std::vector<Ref<Panel>> popupPanel;
     Action m_okAction;
@@ -69,6 +72,9 @@ protected:
     Action onDestoryCallback;
 
 private:
+    static PopupUI* CreateFromLayout(std::string_view name, Node* parent, Vec2 position);
+    static PopupUI* Show(std::string_view layoutName, PopupType type, PopupDataPtr data, Action ok, Action cancel);
+
     void SetDepths();
     bool IsOpening() const;
     void Close(const Action& action);

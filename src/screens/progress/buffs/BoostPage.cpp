@@ -1,0 +1,53 @@
+#include "screens/progress/buffs/BoostPage.h"
+
+#include "engine/base/Format.h"
+#include "engine/layout/Schema.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/widgets/ProgressBar.h"
+#include "ui/widgets/TimerUI.h"
+
+REGISTER_COMPONENT(BoostPage, Component);
+
+void BoostPage::Describe(Schema<BoostPage>& schema) {
+    schema.Field("mCharacter", &BoostPage::mCharacter);
+    schema.Field("ActiveObj", &BoostPage::ActiveObj);
+    schema.Field("DeActiveObj", &BoostPage::DeActiveObj);
+    schema.Field("mTimer", &BoostPage::mTimer);
+    schema.Field("mGauge", &BoostPage::mGauge);
+}
+
+void BoostPage::OnCreate() {
+    if (mTimer) {
+        mTimer->setTextType(TimerUI::TextType::HHMMSS);
+        mTimer->setFinishedCallback([this] { Refresh(); });
+    }
+    Refresh();
+}
+
+void BoostPage::ShowCountdown(DateTime end, float fullSeconds) {
+    PoseCharacter(true);
+    if (!mTimer) return;
+    mTimer->Reset();
+    mTimer->ChangeTimerCallback = [this, fullSeconds](float left) { SetValue(mGauge, left / fullSeconds); };
+    mTimer->startTimer(end);
+}
+
+void BoostPage::ShowNoCountdown() {
+    PoseCharacter(false);
+    SetValue(mGauge, 0);
+    if (!mTimer) return;
+    mTimer->stopTimer();
+    mTimer->SetValue("00:00");
+}
+
+void BoostPage::ShowLook(bool active) {
+    SetActive(ActiveObj, active);
+    SetActive(DeActiveObj, !active);
+}
+
+void BoostPage::PoseCharacter(bool running) {
+    if (!mCharacter) return;
+    mCharacter->SetInitialSkin(mSkin);
+    mCharacter->Initialize();
+    mCharacter->Play(Format(running ? "{0}_on" : "{0}_off", mSkin), true);
+}
