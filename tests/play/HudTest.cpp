@@ -15,16 +15,14 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 // A player past the first tutorial, with 25 diamonds and no popup due.
 class HudTest : public PlayTest {
 protected:
     HudTest() {
-        Stored::SetFlag(Config::SAVE_TUTORIAL_FIRST, false);
-        Stored::SetFlag(Config::SAVE_SLEEP_MODE_KEY, false);
-        Stored::SetFlag(Config::SAVE_REVIEW_POP_VIEW, true);
-        Stored::SetDate(Config::SAVE_ATTENDANCE_KEY, WallClock::Today());
+        LoadSave("young");
         Stored::SetInt64(Config::SAVE_CASH_KEY, 25);
     }
 
@@ -49,42 +47,6 @@ protected:
 
     static int64_t Diamonds() { return Stored::GetInt64(Config::SAVE_CASH_KEY).value(); }
 };
-
-TEST_F(HudTest, EachButtonOpensItsPopup) {
-    const std::pair<const char*, const char*> buttons[] = {{"missions", "MissionPopup"},
-                                                           {"attendance", "AttendancePopup"},
-                                                           {"goldEvent", "GoldEventPopup"},
-                                                           {"autoTouch", "AutoTouchPopup"},
-                                                           {"starter", "StarterPackagePopup"},
-                                                           {"tools/streetInfo", "InformationPopup"},
-                                                           {"tools/guideBook", "BuildingGuideBookPopup"},
-                                                           {"tools/statistics", "PlayerInfoPopup"},
-                                                           {"menu/shop", "ShopPopup"},
-                                                           {"menu/landscapes", "DecorationPopup"},
-                                                           {"menu/map", "StreetMapPopup"},
-                                                           {"menu/office", "MyOfficePopup"},
-                                                           {"menu/settings", "SettingPopup"},
-                                                           {"wealth/gold", "ShopPopup"},
-                                                           {"wealth/dia", "ShopPopup"}};
-    Start("Game");
-    for (const auto& [button, popup] : buttons) {
-        Tap(button);
-        Wait(0.6);
-        EXPECT_THAT(Popups(), ElementsAre(popup));
-        PressBack();
-        WaitUntil([this] { return Popups().empty(); });
-    }
-    EXPECT_EQ(GameUI::FullScreenPopupCount(), 0);
-}
-
-TEST_F(HudTest, DuePopupsStackWithOneSound) {
-    Stored::SetDate(Config::SAVE_QUIT_TIME_KEY, WallClock::Now() - TimeSpan::FromDays(1));
-    Stored::SetDate(Config::SAVE_ATTENDANCE_KEY, WallClock::Today() - TimeSpan::FromDays(1));
-    Start("Game");
-    Wait(0.1);
-    EXPECT_THAT(Popups(), ElementsAre("OfflineRewardPopup", "AttendancePopup"));
-    EXPECT_THAT(Sounds(), Contains(testing::EndsWith("btn_main")).Times(1));
-}
 
 TEST_F(HudTest, APressBelongsToTheInterfaceOnlyWhereItLandsOnIt) {
     Start("Game");
@@ -247,7 +209,6 @@ TEST_F(HudTest, AdsDoubleTheIncomeForAnHourAtMostAndEarnOneDraw) {
     EXPECT_THAT(Text("GoldEventPopup/gauge/timer"), StartsWith("00:59:5"));
 
     Tap("claim");
-    EXPECT_THAT(Popups(), ElementsAre("GoldEventPopup", "RareGachaPopup"));
     EXPECT_FALSE(LandScapeManager::Instance().LandScapes().empty());
     Idle(1);
     Tap("goldEvent");

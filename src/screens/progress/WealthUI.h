@@ -9,6 +9,8 @@ class WealthUI final : public Component {
 public:
     static void Describe(Schema<WealthUI>& schema);
 
+    // Shows everything as it stands, and drops the running counts.
+    void SetUp();
     // These show the balance at once.
     void UpdateTotalGold();
     void UpdateTotalDiamond();
@@ -44,7 +46,6 @@ private:
     };
 
     static void ChangeSymbol(Label* label, int64_t number, bool symbol);
-    void SetUp();
 
     Ref<Label> mGoldLabel;
     Ref<Label> mDiaLabel;

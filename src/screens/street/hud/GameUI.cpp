@@ -18,6 +18,7 @@
 #include "scene/GameLayer.h"
 #include "scene/touch/GiftBallon.h"
 #include "scene/touch/TouchController.h"
+#include "screens/progress/WealthUI.h"
 #include "screens/progress/buffs/AutoTouchBuffBtn.h"
 #include "screens/progress/buffs/BuffBtn.h"
 #include "screens/progress/buffs/GoldEventBtn.h"
@@ -47,6 +48,7 @@ void GameUI::Describe(Schema<GameUI>& schema) {
     schema.Field("mBackSprite", &GameUI::mBackSprite);
     schema.Field("debuglabel", &GameUI::debuglabel);
     schema.Field("GoldPerMin", &GameUI::GoldPerMin);
+    schema.Field("mWealth", &GameUI::mWealth);
     schema.Field("mBuff", &GameUI::mBuff);
     schema.Field("mstreetbuff", &GameUI::mstreetbuff);
     schema.Field("mGusetBuff", &GameUI::mGusetBuff);
@@ -67,6 +69,8 @@ void GameUI::GameUI_Init() {
     SetFullScreenPopupCount(0);
     if (mTouchController) mTouchController->InitSetting();
     UIBackSizeAdjust();
+    // The HUD is built before the scene reads the save, which a restore may have replaced.
+    if (mWealth) mWealth->SetUp();
     ChangeGoldPermin();
     CheckGuestBuff();
     RefreshBuff();

@@ -20,6 +20,7 @@ class PopupUI;
 class Skeleton;
 class StreetBuff;
 class TouchController;
+class WealthUI;
 struct LandScapeData;
 struct StreetData;
 
@@ -180,6 +181,7 @@ private:
     Ref<Node> mBackSprite;
     Ref<Label> debuglabel;
     Ref<Label> GoldPerMin;
+    Ref<WealthUI> mWealth;
     Ref<BuffBtn> mBuff;
     Ref<StreetBuff> mstreetbuff;
     Ref<AutoTouchBuffBtn> mGusetBuff;
