@@ -48,6 +48,23 @@ protected:
     static int64_t Diamonds() { return Stored::GetInt64(Config::SAVE_CASH_KEY).value(); }
 };
 
+class HudShapeTest : public HudTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HudShapeTest, EveryButtonIsWithinReach) {
+    UseScreenSize({GetParam().first, GetParam().second});
+    Start("Game");
+    Wait(1);
+    for (const char* handler :
+         {"Click_PlayerInfo", "POP_BuildingBook", "Click_AttendacePOP", "POP_DecorationPopBtn", "goldEvent",
+          "Click_StreetInformation", "Click_MissionBtn", "Click_MyOffice", "Click_SettingPopoup", "Click_ShopPopup",
+          "Click_StarterPackage", "Click_MapPopup", "Click_DefaultZoom", "onClickGoldPlus", "onClickDiamondPlus"}) {
+        EXPECT_TRUE(CanTap(handler)) << handler;
+    }
+    EXPECT_FALSE(CanTap("bus/button"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TallAndWide, HudShapeTest, testing::Values(std::pair(640, 1400), std::pair(1400, 900)));
+
 TEST_F(HudTest, APressBelongsToTheInterfaceOnlyWhereItLandsOnIt) {
     Start("Game");
     Script("press 320 1130");

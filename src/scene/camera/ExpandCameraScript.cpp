@@ -30,6 +30,10 @@ void ExpandCameraScript::Describe(Schema<ExpandCameraScript>& schema) {
 
 void ExpandCameraScript::OnCreate() {
     ingameCamera->SetOrthographicSize(kStartSize);
+}
+
+void ExpandCameraScript::Start() {
+    // Not sooner: a tall window resizes the view while the scene is built, when there is no street to measure yet.
     Screen::Resized().Add(this, &ExpandCameraScript::checkZoomCameraPosition);
 }
 

@@ -53,6 +53,7 @@ public:
     TouchMode touchMode() const { return TouchMode::Normal; }
 
     void OnCreate() override;
+    void Start() override;
 
     std::array<CustomTouchInfo, 2> m_currentTouchInfos;
 
