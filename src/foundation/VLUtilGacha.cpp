@@ -4,6 +4,8 @@
 #include "foundation/VLUtil.h"
 #include "player/VLUser.h"
 #include "player/missions/MissionManager.h"
+#include "screens/progress/gacha/ResultGachaPopup.h"
+#include "screens/street/hud/GameUI.h"
 #include "world/landscapes/LandScapeManager.h"
 
 namespace {
@@ -40,10 +42,10 @@ const LandScapeData* VLUtil::RareGacha() {
 void VLUtil::POP_BasicGacha() {
     const auto results = DrawRound(BasicGacha);
     VLUser::Instance().PurchaseBasicGacha();
-    // TODO(ResultGachaPopupData): GameUI::Instance()->POP_BasicGacha with the results.
+    if (GameUI::HasInstance()) GameUI::Instance()->POP_BasicGacha(std::make_shared<ResultGachaPopupData>(results));
 }
 
 void VLUtil::POP_RareGacha() {
     const auto results = DrawRound(RareGacha);
-    // TODO(ResultGachaPopupData): GameUI::Instance()->POP_RareGacha with the results.
+    if (GameUI::HasInstance()) GameUI::Instance()->POP_RareGacha(std::make_shared<ResultGachaPopupData>(results));
 }

@@ -89,6 +89,11 @@ float ScrollView::Progress() const {
     return Clamp01(Ratio(mScroll - ends.start, ends.end - ends.start));
 }
 
+void ScrollView::SetProgress(float progress) {
+    const Range ends = Ends();
+    SetScroll(Lerp(ends.start, ends.end, Clamp01(progress)));
+}
+
 void ScrollView::OnGrab(Vec2) {
     SetScroll(mScroll);
     mHeld = true;

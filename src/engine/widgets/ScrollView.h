@@ -29,6 +29,7 @@ public:
     void CentreOn(const Node& node);
     // From 0 at the start to 1 at the end.
     float Progress() const;
+    void SetProgress(float progress);
 
     void OnCreate() override;
     void LateUpdate() override;

@@ -66,6 +66,8 @@ protected:
 
     // By default the panel at the layout's root.
     std::vector<Ref<Panel>> popupPanel;
+    // What pops in; by default the node "box".
+    Ref<Node> boxArea;
     Action m_okAction;
     Action m_cancelAction;
     Action EndShowAnimate;
@@ -82,8 +84,7 @@ private:
     void UpdateShield();
 
     std::vector<Ref<Node>> SequenceDepthObjects;
-    // By default the nodes "box" and "dim".
-    Ref<Node> boxArea;
+    // By default the node "dim".
     Ref<Sprite> backGround;
     Ref<Sprite> backGroundSpirte;
     Ref<TweenPosition> movePosition;
