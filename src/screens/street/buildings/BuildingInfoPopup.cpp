@@ -16,6 +16,7 @@
 #include "screens/street/buildings/BuildingStatCell.h"
 #include "screens/street/hud/GameUI.h"
 #include "ui/localisation/LangPack.h"
+#include "ui/widgets/Stars.h"
 #include "world/buildings/BuildingManager.h"
 
 REGISTER_COMPONENT(BuildingInfoPopup, PopupUI);
@@ -24,12 +25,6 @@ namespace {
 
 // Just beneath a popup that opens over this one, as the remodel offer does while an effect still plays.
 constexpr int kEffectOrder = 9;
-
-void ShowStars(Grid* stars, int count) {
-    if (!stars) return;
-    for (int star = 0; star < count; ++star) SetActive(stars->GetNode().Child(star), true);
-    stars->Reposition();
-}
 
 template <class T>
 T* OfStat(const std::vector<Ref<T>>& widgets, BuildStat stat) {
