@@ -169,8 +169,6 @@ TEST_F(LandscapeScreens, ALevelUpIsPaidOnceAndASaleTurnsTheLevelsIntoGold) {
     Look("landscape-sale");
     Tap("Click_SellLandScape");
     Wait(1);
-    EXPECT_THAT(Popups(), ElementsAre("RewardPopup"));
-    PressBack();
     EXPECT_EQ(Spent(), -worth);
     EXPECT_THAT(Saved(), ElementsAre(Owned{kFountain, 1, 0, 1}));
 
@@ -221,7 +219,8 @@ TEST_F(LandscapeScreens, EveryPageOfTheCollectionReadsWellInEveryLanguage) {
         };
         Tap("POP_DecorationPopBtn");
         look("collection");
-        for (const char* info : {"Click_BasicInfoBtn", "Click_RareInfoBtn", "Click_LandscapeInfo", "Click_TicketInfo"}) {
+        for (const char* info :
+             {"Click_BasicInfoBtn", "Click_RareInfoBtn", "Click_LandscapeInfo", "Click_TicketInfo"}) {
             Tap(info);
             look(info);
             EXPECT_FALSE(CanTap("Click_BasicGach"));

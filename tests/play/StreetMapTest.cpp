@@ -1,13 +1,9 @@
-#include "engine/base/Format.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
-#include "player/VLUser.h"
 #include "screens/street/hud/GameUI.h"
 #include "tests/support/SpendingTest.h"
 #include "ui/localisation/LangPack.h"
-#include "world/streets/StreetManager.h"
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -61,6 +57,8 @@ struct Shortfall {
     int64_t gold;
     int buildings;
     const char* warning;
+
+    friend std::ostream& operator<<(std::ostream& out, const Shortfall& lack) { return out << lack.warning; }
 };
 
 class StreetMapRefusal : public StreetMap, public testing::WithParamInterface<Shortfall> {};
@@ -77,8 +75,7 @@ TEST_P(StreetMapRefusal, SaysWhatIsMissingAndChangesNothing) {
 constexpr Shortfall kShortfalls[] = {{1000, 5, "AlertManager_GoldLack"},
                                      {2 * kSecondStreetPrice, 4, "AlertManager_BuildingSlot_W"},
                                      {1000, 4, "AlertManager_BothFail"}};
-INSTANTIATE_TEST_SUITE_P(, StreetMapRefusal, testing::ValuesIn(kShortfalls),
-                         [](const auto& test) { return std::string(test.param.warning); });
+INSTANTIATE_TEST_SUITE_P(, StreetMapRefusal, testing::ValuesIn(kShortfalls));
 
 TEST_F(StreetMap, ScrollsToTheStreetBeingPlayedAndHidesThoseBeyondTheNext) {
     LoadSave("rich");

@@ -1,9 +1,9 @@
-#include "foundation/BVBehaviour.h"
 #include "engine/base/Format.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Schema.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "foundation/BVBehaviour.h"
 #include "foundation/ConfigTable.h"
 
 enum class GachaType { Basic, Rare, None };

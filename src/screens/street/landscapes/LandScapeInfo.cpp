@@ -1,7 +1,7 @@
-#include "foundation/BVBehaviour.h"
 #include "engine/layout/Schema.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/BVBehaviour.h"
 #include "screens/street/landscapes/LandScapeLook.h"
 #include "ui/localisation/LangPack.h"
 #include "world/landscapes/LandScapeTable.h"
