@@ -4,7 +4,7 @@
 #include "player/RecordManager.h"
 #include "player/Wealth.h"
 #include "screens/street/hud/GameUI.h"
-#include "tests/support/PlayTest.h"
+#include "tests/support/SpendingTest.h"
 #include "ui/localisation/LangPack.h"
 #include "ui/popups/PopupUI.h"
 #include "world/buildings/BuildingManager.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kCoffeeShop = 1;
 constexpr int kPizzeria = 6;
-constexpr std::string_view kNoGold = "enough gold";
 
 // A building in the bottom row of a save.
 struct Shop {
@@ -32,7 +31,7 @@ struct Shop {
     bool complete = true;
 };
 
-class BuildingScreens : public PlayTest {
+class BuildingScreens : public SpendingTest {
 protected:
     // Enters a street with these buildings below, from the first slot on, and a burger bar above.
     void Enter(int64_t gold, const std::vector<Shop>& shops = {{}}, const std::string& more = {}) {
@@ -40,21 +39,8 @@ protected:
         Json::List records{Record({.id = 5}, 0, "Top")};
         for (int slot = 0; slot < std::ssize(shops); ++slot) records.push_back(Record(shops[slot], slot, "Bottom"));
         Stored::SetJson(Config::SAVE_STREET_BUILDING_KEY, records);
-        Prefs::SetString(Config::SAVE_GOLD_KEY, std::to_string(gold));
-        Script(more);
-        EnterGame();
-        Wait(1);
-        Spent();
+        EnterWith(gold, more);
     }
-
-    // The stored gold that has gone since the last call, whatever guests have paid meanwhile.
-    int64_t Spent() {
-        const int64_t own =
-            Stored::GetInt64(Config::SAVE_GOLD_KEY).value() - RecordManager::Instance().Get(RecordType::Revenue);
-        return std::exchange(mOwnGold, own) - own;
-    }
-
-    static int64_t Diamonds() { return Stored::GetInt64(Config::SAVE_CASH_KEY).value(); }
 
     // The stored record of a slot in the bottom row; null for an empty one.
     static Json Saved(int slot) {
@@ -76,11 +62,6 @@ protected:
         Wait(seconds);
     }
 
-    void Look(const std::string& shot) {
-        Wait(0.6);
-        Shot(shot);
-    }
-
 private:
     static Json Record(const Shop& shop, int slot, const char* row) {
         return Json::Map{{"ID", shop.id},
@@ -94,8 +75,6 @@ private:
                          {"IsOperateBuilding", shop.complete},
                          {"Direction", row}};
     }
-
-    int64_t mOwnGold = 0;
 };
 
 // The price of a stat's levels above `from`, up to `to`, for a coffee shop.

@@ -15,9 +15,9 @@ using testing::IsEmpty;
 namespace {
 
 constexpr int kFlowerBed = 1;
+constexpr int kStreetLamp = 5;
 constexpr int kAppleTree = 6;
 constexpr int kFountain = 11;
-constexpr int kPond = 14;
 constexpr int kCarousel = 21;
 
 struct Owned {
@@ -208,7 +208,8 @@ TEST_F(LandscapeScreens, ResultsShowEverySkillAndCountTheDiamondsOfTopLevelDupli
 }
 
 TEST_F(LandscapeScreens, EveryPageOfTheCollectionReadsWellInEveryLanguage) {
-    Enter(0, {{.level = LandScape::kMaxLevel}, {.id = 2, .pieces = 1}, {.id = kAppleTree, .pieces = 3, .slot = 0}});
+    Enter(0, {{.level = LandScape::kMaxLevel}, {.id = 2, .pieces = 1}, {.id = kAppleTree, .pieces = 3, .slot = 0}},
+          "set SAVE_HEART_KEY text 8");
     for (size_t index = 0; index < kLanguageCount; ++index) {
         const auto language = static_cast<LangType>(index);
         LangPack::ChangeLangType(language);
@@ -233,10 +234,20 @@ TEST_F(LandscapeScreens, EveryPageOfTheCollectionReadsWellInEveryLanguage) {
         Tap("LandScapeDetailPopup/ok");
         TapCell(kAppleTree);
         look("landscape-bubble");
+        Tap("Click_RemoveDecoratioin");
+        look("landscape-sale");
         PressBack();
-        TapCell(kPond);
+        PressBack();
+        TapCell(kStreetLamp);
         look("landscape-catalogue");
-        EXPECT_THAT(Text("first/description"), testing::ContainsRegex("10.*4[78]"));
+        EXPECT_THAT(Text("first/description"), testing::HasSubstr(LangPack::Get("TimeFormat_Lang_MM", 10)));
+        PressBack();
+        Tap("Click_RareGach");
+        look("machine");
+        RunMachine();
+        look("result");
+        Tap("Click_Skip");
+        look("results");
         PressBack();
         PressBack();
     }

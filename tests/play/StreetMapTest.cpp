@@ -108,4 +108,30 @@ TEST_F(StreetMap, TheRankingPlacesThePlayerAndTheCalculationListsEachStreet) {
     EXPECT_EQ(Text("total/value"), total);
 }
 
+TEST_F(StreetMap, EveryScreenReadsWellInEveryLanguage) {
+    LoadSave("rich");
+    EnterGame();
+    for (size_t index = 0; index < kLanguageCount; ++index) {
+        const auto language = static_cast<LangType>(index);
+        LangPack::ChangeLangType(language);
+        const auto readAndClose = [&](const std::string& screen) {
+            Wait(0.5);
+            EXPECT_THAT(Texts(screen + "/title"), testing::SizeIs(1));
+            if (language == LangType::GER) Shot(screen + "-GER");
+            PressBack();
+        };
+        Tap("Click_MapPopup");
+        Wait(2.5);
+        Tap("street[4]/buy");
+        readAndClose("BuyStreetPopup");
+        Tap("Click_CalculatePopup");
+        readAndClose("CalculatePropertyPopup");
+        readAndClose("StreetMapPopup");
+        GameUI::Instance()->POP_PropertyRanking();
+        readAndClose("PropertyRankingPopup");
+        GameUI::Instance()->POP_StreetOpen();
+        readAndClose("StreetOpenPopup");
+    }
+}
+
 }  // namespace
