@@ -28,10 +28,12 @@ public:
 
     // Fires for the player's changes only.
     Event<> changed;
+    Event<> dropped;
 
     void OnCreate() override;
     void OnGrab(Vec2 worldPoint) override;
     void OnDrag(Vec2 worldPoint, Vec2) override { OnGrab(worldPoint); }
+    void OnDrop() override { dropped(); }
 };
 
 // Accepts an absent reference.
