@@ -7,10 +7,12 @@
 #include "engine/input/Collider.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Schema.h"
+#include "engine/particles/Particles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Anchors.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Tween.h"
+#include "foundation/Config.h"
 #include "foundation/resources/ResourcesManager.h"
 #include "screens/street/hud/GameUI.h"
 #include "ui/UIManager.h"
@@ -184,6 +186,13 @@ void PopupUI::SetPopupInfo(PopupType type, PopupDataPtr, Action ok, Action cance
         Pose(0, 0);
     }
     UpdateShield();
+}
+
+void PopupUI::SetParticleSorting(Node* effects) const {
+    if (!effects) return;
+    for (Particles* particles : effects->GetAllBelow<Particles>()) {
+        SetSorting(particles, SortingLayer::ForeGround, LowDepth + Config::ParticleSortingNum);
+    }
 }
 
 void PopupUI::Pose(float boxScale, float backgroundAlpha) {

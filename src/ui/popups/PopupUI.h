@@ -64,6 +64,9 @@ protected:
     // Shows a popup that has a layout but no type.
     static PopupUI* ShowUntyped(std::string_view layoutName);
 
+    // Lifts the particles below a node, which may be absent, above the popup.
+    void SetParticleSorting(Node* effects) const;
+
     // By default the panel at the layout's root.
     std::vector<Ref<Panel>> popupPanel;
     // What pops in; by default the node "box".

@@ -14,6 +14,7 @@
 #include "ui/localisation/LangPack.h"
 #include "ui/sound/SoundController.h"
 #include "ui/widgets/TimerUI.h"
+#include "world/office/MyOfficeBoxAwardManager.h"
 
 REGISTER_COMPONENT(MyOfficePopup, PopupUI);
 

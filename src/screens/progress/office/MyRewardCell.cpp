@@ -9,6 +9,7 @@
 #include "foundation/VLUtil.h"
 #include "scene/effects/GoldEffect.h"
 #include "ui/sound/SoundController.h"
+#include "world/office/MyOfficeBoxAwardManager.h"
 
 REGISTER_COMPONENT(MyRewardCell, Component);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "world/office/MyOfficeBoxAwardManager.h"
+#include "world/office/MyOfficeBox.h"
 
 class Layout;
 class Skeleton;

@@ -3,7 +3,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Logging.h"
 #include "engine/layout/Schema.h"
-#include "engine/particles/Particles.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/Config.h"
@@ -25,8 +24,6 @@
 REGISTER_COMPONENT(RemodelingPopup, PopupUI);
 
 namespace {
-
-constexpr int kParticleOrder = 5;
 
 int CostFrom(int grade, const std::vector<int>& costs) {
     return grade <= std::ssize(costs) ? costs[grade - 1] : 0;
@@ -56,7 +53,7 @@ void RemodelingPopup::SetPopupInfo(PopupType type, PopupDataPtr data, Action ok,
     if (building) {
         ShowGains();
         ShowCosts();
-        SetParticleSorting();
+        SetParticleSorting(mParticle);
     }
     PopupUI::SetPopupInfo(type, data, ok, cancel);
 }
@@ -77,13 +74,6 @@ void RemodelingPopup::ShowCosts() {
     SetActive(mGoldRemodeling, !takesDiamonds);
     SetText(takesDiamonds ? mGoldCost_2 : mGoldCost_1, Util::NumberSymbol(mremodelGoldCost, true));
     SetText(mDiaCost, std::to_string(mremodelDiaCost));
-}
-
-void RemodelingPopup::SetParticleSorting() {
-    if (!mParticle) return;
-    for (Particles* particles : mParticle->GetAllBelow<Particles>()) {
-        SetSorting(particles, SortingLayer::ForeGround, LowDepth + kParticleOrder);
-    }
 }
 
 void RemodelingPopup::Click_Remodeling() {

@@ -13,7 +13,6 @@ public:
 private:
     void ShowGains();
     void ShowCosts();
-    void SetParticleSorting();
     void Remodeling();
     void CountTopGradeAwards() const;
 
