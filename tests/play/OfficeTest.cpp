@@ -132,12 +132,13 @@ TEST_F(OfficeScreens, ABackupRestoresTheGameInAnotherDataFolder) {
     Look("DownloadPopup");
     Tap("Click_DownLoad");
     WaitUntil([&] { return Scene() == "Title"; });
-    Wait(3);
-    Tap(Vec2{320, 800});
+    Tap("SceneLoad");
     WaitUntil([&] { return Scene() == "Game"; });
+    Wait(1);
 
     EXPECT_EQ(Street(), 4);
     EXPECT_EQ(BuildingManager::Instance().Buildings().size(), 7u);
+    PopupUI::HideAllPopup();
     Tap("Click_SettingPopoup");
     Wait(1);
     EXPECT_FALSE(CanTap("download"));

@@ -23,6 +23,9 @@ void LangTabBtn::OnClick() {
 }
 
 void LangTabBtn::ActiveButton(bool active) {
-    if (SelectImage) SetColor(SelectImage->GetDrawable(), active ? Util::OrangeColor : Util::GrayColor);
+    // The grey is laid on thinly, so that the grey name on it can still be read.
+    constexpr float kGrayOpacity = 0.25f;
+    const Color tint = active ? Util::OrangeColor : Util::GrayColor.WithAlpha(kGrayOpacity);
+    if (SelectImage) SetColor(SelectImage->GetDrawable(), tint);
     TextColorChange(active, Util::WhiteColor);
 }
