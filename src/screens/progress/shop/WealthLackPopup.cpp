@@ -11,7 +11,7 @@ REGISTER_COMPONENT(WealthLackPopup, PopupUI);
 namespace {
 
 constexpr int kDiamondTab = 1;
-constexpr int kGoldTab = 2;
+constexpr int kOtherTab = 2;
 
 }  // namespace
 
@@ -32,5 +32,5 @@ void WealthLackPopup::Click_ShopBtn() {
     LogInfo("Shop POPUP Move");
     OnClickOK();
     if (Type != WealthLackType::Gold)
-        GameUI::Instance()->POP_ShopPop(Type == WealthLackType::Dia ? kDiamondTab : kGoldTab);
+        GameUI::Instance()->POP_ShopPop(Type == WealthLackType::Dia ? kDiamondTab : kOtherTab);
 }
