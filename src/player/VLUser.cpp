@@ -18,6 +18,7 @@
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopStorageManager.h"
 #include "player/shop/ShopTable.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/guests/GuestManager.h"
 #include "scene/guests/GuestTable.h"
 #include "ui/localisation/LangPack.h"
@@ -55,7 +56,7 @@ void VLUser::LoadStaticDatas() {
     MissionTable::loadDatas();
     ShopTable::loadDatas();
     AdvertisementTable::loadDatas();
-    // TODO(TutorialTable): loadDatas().
+    TutorialTable::loadDatas();
     AwardTable::loadDatas();
     PropertyTable::loadDatas();
     loaded = true;
@@ -76,7 +77,7 @@ void VLUser::LoadDatas() {
     MissionManager::Instance().LoadDatas();
     AttendanceManager::Instance().LoadData();
     ShopStorageManager::Instance().LoadDatas();
-    // TODO(TutorialManager): LoadTutorialData().
+    if (TutorialManager::HasInstance()) TutorialManager::Instance()->LoadTutorialData();
     MyOfficeBoxAwardManager::Instance().LoadDatas();
     DestoryTimeStorageManager::Instance().LoadDatas();
     Wealth::Instance().LoadLocalDatas();

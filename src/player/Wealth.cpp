@@ -5,6 +5,7 @@
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/missions/MissionManager.h"
+#include "player/tutorial/TutorialManager.h"
 #include "world/streets/StreetManager.h"
 
 namespace {
@@ -108,9 +109,9 @@ std::string_view Wealth::GetStringWealth(WealthType type) {
 }
 
 void Wealth::NextstreetCheck(WealthType earned) {
-    // TODO(TutorialManager): return at once if IsNextstreet.
+    if (TutorialManager::IsNextstreet) return;
     const StreetManager& streets = StreetManager::Instance();
     if (!streets.SelectStreet() || streets.IsNextWealthGold() != (earned == WealthType::Gold)) return;
     if (streets.CheckIsAvailableNextStreet() != NextStreetReturn::Success) return;
-    // TODO(TutorialManager): DoTutorialTypes(StreetMove).
+    TutorialManager::DoTutorialTypes(TutorialType::StreetMove);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/widgets/Anchors.h"
 #include "platform/online/GameService.h"
+#include "player/tutorial/TutorialManager.h"
 #include "ui/AppLifecycle.h"
 #include "ui/alerts/CommonIndicatorManager.h"
 #include "ui/popups/PopupUI.h"
@@ -50,7 +51,7 @@ void UIManager::LateUpdate() {
 }
 
 void UIManager::GoBackState() {
-    // TODO(TutorialManager): also return while it has an instance and IsTutorial.
+    if (TutorialManager::IsTutorial) return;
     if (CommonIndicatorManager::IsShowIndicator() || GameService::IsShowingLeaderboard()) return;
     const auto& popups = PopupUI::popupStack();
     if (popups.empty()) {

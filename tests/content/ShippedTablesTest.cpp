@@ -146,7 +146,7 @@ TEST_F(ShippedTables, DayAndWeekMissions) {
         EXPECT_GT(Mission(&row).MaxValue(), 0);
         EXPECT_EQ(Pool(row.RewardPoolID).Count(), 1);
         EXPECT_TRUE(LangPack::ContainsKey(row.LangDes));
-        EXPECT_EQ(LangPack::Get(row.LangDes).find("{0}") != std::string::npos, row.IsAddLevel());
+        EXPECT_EQ(LangPack::Get(row.LangDes).find("{0") != std::string::npos, row.IsAddLevel());
     }
     EXPECT_THAT(dayTypes, SizeIs(10));
     EXPECT_THAT(MissionTable::GetDayDatas(), SizeIs(10));

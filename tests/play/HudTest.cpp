@@ -65,11 +65,48 @@ TEST_P(HudShapeTest, EveryButtonIsWithinReach) {
 
 INSTANTIATE_TEST_SUITE_P(TallAndWide, HudShapeTest, testing::Values(std::pair(640, 1400), std::pair(1400, 900)));
 
+TEST_F(HudTest, EachButtonOpensItsPopup) {
+    const std::pair<const char*, const char*> buttons[] = {{"missions", "MissionPopup"},
+                                                           {"attendance", "AttendancePopup"},
+                                                           {"goldEvent", "GoldEventPopup"},
+                                                           {"autoTouch", "AutoTouchPopup"},
+                                                           {"starter", "StarterPackagePopup"},
+                                                           {"tools/streetInfo", "InformationPopup"},
+                                                           {"tools/guideBook", "BuildingGuideBookPopup"},
+                                                           {"tools/statistics", "PlayerInfoPopup"},
+                                                           {"menu/shop", "ShopPopup"},
+                                                           {"menu/landscapes", "DecorationPopup"},
+                                                           {"menu/map", "StreetMapPopup"},
+                                                           {"menu/office", "MyOfficePopup"},
+                                                           {"menu/settings", "SettingPopup"},
+                                                           {"wealth/gold", "ShopPopup"},
+                                                           {"wealth/dia", "ShopPopup"}};
+    Start("Game");
+    for (const auto& [button, popup] : buttons) {
+        Tap(button);
+        Wait(0.6);
+        EXPECT_THAT(Popups(), ElementsAre(popup));
+        PressBack();
+        WaitUntil([this] { return Popups().empty(); });
+    }
+    EXPECT_EQ(GameUI::FullScreenPopupCount(), 0);
+}
+
+TEST_F(HudTest, DuePopupsStackWithOneSound) {
+    Stored::SetDate(Config::SAVE_QUIT_TIME_KEY, WallClock::Now() - TimeSpan::FromDays(1));
+    Stored::SetDate(Config::SAVE_ATTENDANCE_KEY, WallClock::Today() - TimeSpan::FromDays(1));
+    Start("Game");
+    Wait(0.1);
+    EXPECT_THAT(Popups(), ElementsAre("OfflineRewardPopup", "AttendancePopup"));
+    EXPECT_THAT(Sounds(), Contains(testing::EndsWith("btn_main")).Times(1));
+}
+
 TEST_F(HudTest, APressBelongsToTheInterfaceOnlyWhereItLandsOnIt) {
     Start("Game");
     Script("press 320 1130");
     EXPECT_TRUE(GameUI::Instance()->IsUITouch());
-    Script("release\npress 320 540");
+    // Moving away first keeps the press from clicking the menu.
+    Script("move 320 900\nrelease\npress 320 540");
     EXPECT_FALSE(GameUI::Instance()->IsUITouch());
 
     Script("release");

@@ -169,7 +169,7 @@ TEST_F(LandscapeScreens, ALevelUpIsPaidOnceAndASaleTurnsTheLevelsIntoGold) {
     Look("landscape-sale");
     Tap("Click_SellLandScape");
     Wait(1);
-    EXPECT_THAT(Popups(), testing::Each("RewardPopup"));
+    EXPECT_THAT(Popups(), ElementsAre("RewardPopup"));
     PopupUI::HidePopup();
     EXPECT_EQ(Spent(), -worth);
     EXPECT_THAT(Saved(), ElementsAre(Owned{kFountain, 1, 0, 1}));

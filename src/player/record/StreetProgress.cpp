@@ -8,10 +8,13 @@
 #include "foundation/ConfigTable.h"
 #include "foundation/Stored.h"
 #include "player/VLUser.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/GameLayer.h"
 #include "scene/camera/ExpandCameraScript.h"
+#include "screens/progress/rewards/RewardPopupData.h"
 #include "screens/street/hud/GameUI.h"
 #include "world/buildings/BuildingManager.h"
+#include "world/buildings/BuildingSlot.h"
 #include "world/buildings/BuildingSlotManager.h"
 #include "world/buildings/BuildingTable.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
@@ -29,10 +32,13 @@ const Street& SelectedStreet() {
 
 void PresentNewSlot(int slot, BuildingSlotLocateDir row) {
     GameLayer::Instance()->CameraEndPositionRefresh();
-    // TODO(TutorialManager): unless BulidingSlot is complete, aim it at the slot (centre anchor, empty-slot tap).
+    if (BuildingSlot* opened = BuildingSlotManager::Instance()->GetSlot(row, slot)) {
+        TutorialManager::AimChain(TutorialType::BulidingSlot, opened->mCenterAnchor, opened,
+                                  &BuildingSlot::OnClickEmpty);
+    }
     const auto show = [slot, row] { GameLayer::Instance()->mCameraController->CameraForceMove(slot, row); };
-    // TODO(TutorialManager): the popup's cancel action starts BulidingSlot if it was not complete.
-    GameUI::Instance()->POP_BuildingSlotOpenPopup(show, nullptr);
+    GameUI::Instance()->POP_BuildingSlotOpenPopup(show,
+                                                  [] { TutorialManager::DoTutorialTypes(TutorialType::BulidingSlot); });
 }
 
 }  // namespace
@@ -241,5 +247,5 @@ void StreetProgress::IsStreet7RewardCheck() {
     if (Prefs::GetInt(Config::SAVE_STREET_7th_REWARD) != 0) return;
     LogInfo("Street 7 Reward");
     Stored::SetFlag(Config::SAVE_STREET_7th_REWARD, true);
-    // TODO(RewardPopupData): GameUI's POP_Street7Reward with (0, ConfigTable::Street7Reward(), 0, false).
+    GameUI::Instance()->POP_Street7Reward(std::make_shared<RewardPopupData>(0, ConfigTable::Street7Reward(), 0, false));
 }

@@ -8,6 +8,7 @@
 #include "foundation/Util.h"
 #include "foundation/VLUtil.h"
 #include "player/VLUser.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/guests/GuestObject.h"
 #include "scene/guests/GuestTable.h"
 #include "scene/guests/GuestTypeController.h"
@@ -118,7 +119,7 @@ void GuestManager::CreateGuestTouchEvent() {
     const int rounds = GuestCountCheat >= 2 ? GuestCountCheat : isDouble ? 2 : 1;
     StartRoutine(CreateGuestWithControllers(Top, rounds));
     StartRoutine(CreateGuestWithControllers(Bottom, rounds));
-    // TODO(TutorialManager): TutorialFirstEvent(TouchGauge).
+    TutorialManager::TutorialFirstEvent(QuestType::TouchGauge);
 }
 
 void GuestManager::AddWorkingPoints(const Row& row, SpawnPoints& points) {

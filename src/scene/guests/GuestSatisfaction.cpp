@@ -1,9 +1,12 @@
 #include "scene/guests/GuestSatisfaction.h"
 
+#include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Math.h"
 #include "foundation/ConfigTable.h"
+#include "player/VLUser.h"
 #include "player/rewards/RewardPoolTable.h"
+#include "player/tutorial/TutorialManager.h"
 #include "screens/progress/rewards/GoodORBadPopupData.h"
 #include "screens/street/hud/GameUI.h"
 #include "world/buildings/Building.h"
@@ -91,12 +94,20 @@ int GuestSatisfaction::BadActiveLimit() {
     return BadDefaultLimit() + ConfigTable::GuestBadActiveIncreaseValue();
 }
 
+// The record is looked up again, as the list may have been renewed by then.
+static bool DeferToTutorialEnd(std::string_view name, void (GuestSatisfaction::*check)(BuildingSlotLocateDir),
+                               BuildingType type, BuildingSlotLocateDir dir) {
+    return TutorialManager::DeferToEnd(Format("{0} {1} {2}", name, NameOf(type), NameOf(dir)), [check, type, dir] {
+        if (GuestSatisfaction* record = VLUser::Instance().GetGuestSatisfaction(type)) (record->*check)(dir);
+    });
+}
+
 void GuestSatisfaction::CheckWowPopup(BuildingSlotLocateDir dir) {
     Tally* tally = TallyOf(dir);
     if (!tally || tally->wowShown || !GameUI::HasInstance()) return;
     const int limit = IsStreetType() ? GoodActiveLimit() : GoodDefaultLimit();
     if (tally->good < limit) return;
-    // TODO(TutorialManager): with a selected step, add this check (look the record up again) to EndCallback; return.
+    if (DeferToTutorialEnd("wow", &GuestSatisfaction::CheckWowPopup, mBuildingType, dir)) return;
     tally->wowShown = true;
 
     const auto data = std::make_shared<GoodORBadPopupData>(mBuildingType, limit, dir == BuildingSlotLocateDir::Top);
@@ -122,7 +133,7 @@ void GuestSatisfaction::CheckOOPSPopup(BuildingSlotLocateDir dir) {
     if (!tally || tally->oopsShown || !GameUI::HasInstance() || BadDefaultLimit() < 0) return;
     const int limit = IsStreetType() ? BadActiveLimit() : BadDefaultLimit();
     if (tally->bad < limit) return;
-    // TODO(TutorialManager): with a selected step, add this check (look the record up again) to EndCallback; return.
+    if (DeferToTutorialEnd("oops", &GuestSatisfaction::CheckOOPSPopup, mBuildingType, dir)) return;
     tally->oopsShown = true;
     GameUI::Instance()->POP_OOPS(
         std::make_shared<GoodORBadPopupData>(mBuildingType, limit, dir == BuildingSlotLocateDir::Top));

@@ -15,6 +15,7 @@
 #include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "player/missions/MissionManager.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/GameLayer.h"
 #include "scene/effects/GoldEffect.h"
 #include "scene/guests/GuestManager.h"
@@ -336,7 +337,7 @@ float BuildingSlot::GetRealTimeTotalPrice() {
 }
 
 void BuildingSlot::OnClickBuilding() {
-    // TODO(TutorialManager): TutorialFirstEvent(QuestType::BuildingUpgrade)
+    TutorialManager::TutorialFirstEvent(QuestType::BuildingUpgrade);
     LogInfo(Format("Building Click = {0}", SlotIndex()));
     if (::IsActive(mBuildingTexture)) BuildingInfo_Click({}, {});
 }

@@ -11,6 +11,7 @@
 #include "foundation/util/Widgets.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/effects/BubleSpritePop.h"
 #include "scene/effects/GoldEffect.h"
 #include "scene/effects/RewardSkeleton.h"
@@ -212,7 +213,7 @@ void LandScapeSlot::CreateRewardEffect(Prize prize, int64_t amount) {
 
 void LandScapeSlot::OnClick_Decoration_Slot_Left_DecoPOP() {
     GameUI::Instance()->POP_DecorationPopup(this, nullptr);
-    // TODO(TutorialManager): TutorialFirstEvent(QuestType::LandScapeGacha)
+    TutorialManager::TutorialFirstEvent(QuestType::LandScapeGacha);
 }
 
 void LandScapeSlot::OnClick_Decoration_Slot_Left() {

@@ -11,6 +11,7 @@
 #include "player/RecordManager.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/GameLayer.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/buildings/BuildingSlotManager.h"
@@ -117,7 +118,7 @@ bool StreetManager::MoveStreet(int id) {
     m_Selectstreet = target;
     SaveSelectStreet();
 
-    // TODO(TutorialManager): when StreetCommonIndex > 0, CompleteInit of GetTutorials(it); then SaveTutorialData
+    TutorialManager::ReopenStreetCommon();
     VLUser& user = VLUser::Instance();
     user.InitBuildingSlot();
     user.IsInitBuildingCheck = true;

@@ -4,6 +4,7 @@
 #include "engine/base/Logging.h"
 #include "engine/layout/Schema.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/ConfigTable.h"
 #include "foundation/Util.h"
 #include "player/AttendanceManager.h"
@@ -46,7 +47,8 @@ void AttendanceCell::Prepare(const RewardPoolData& pool) {
     ShowRewardIcon(TypeImg, reward.RewardType, false);
     if (reward.RewardType == RewardType::GoldPerSec) {
         // A street that earns little still gets a minimum, which the entry's id scales.
-        const int gold = std::max(reward.GetPrice(), ClampToInt(int64_t{ConfigTable::AttendanceMinValue()} * reward.ID));
+        const int gold =
+            std::max(reward.GetPrice(), ClampToInt(int64_t{ConfigTable::AttendanceMinValue()} * reward.ID));
         reward.Value = gold;
         mRewardPopupData.emplace(gold, 0, 0, false);
     } else {

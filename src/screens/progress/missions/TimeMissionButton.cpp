@@ -118,7 +118,8 @@ bool TimeMissionButton::CheckComplete() {
 }
 
 void TimeMissionButton::OnChangeLang() {
-    if (!mTimedata) return;
+    // The tutorial shows the panel before there is a mission.
+    if (!mTimedata) return SetText(mTimeDes, LangPack::Get("TimeMission_Sample"));
     const std::string key = Format(mTimedata->LangDesFormat, mTimedata->Type, mTimedata->TargetID);
     SetText(mTimeDes, LangPack::Get(key, Selected().MaxValue()));
 }

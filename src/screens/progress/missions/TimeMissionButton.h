@@ -21,6 +21,7 @@ public:
     // Shows the box that fits the progress, and stops the countdown at the goal.
     bool CheckComplete();
     void OnChangeLang();
+    void OnEnable() override { OnChangeLang(); }
     // Opens or closes the description.
     void ActiveFrame(bool active);
     void Click_OpenTimeFrame();

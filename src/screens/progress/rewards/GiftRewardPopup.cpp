@@ -40,7 +40,7 @@ void GiftRewardPopup::SetPopupInfo(PopupType type, PopupDataPtr data, Action ok,
     Data = DataAs<RewardPopupData>(data);
     if (mCell && Gift()) mCell->SetData(Gift());
     SetInfoActive(IsInfoOn);
-    SetParticleSorting(mParticle, *this);
+    SetParticleSorting(mParticle);
     PopupUI::SetPopupInfo(type, data, ok, cancel);
 }
 

@@ -9,14 +9,6 @@
 #include "screens/street/hud/GameUI.h"
 #include "ui/sound/SoundController.h"
 
-void SetParticleSorting(Node* effects, const PopupUI& popup) {
-    constexpr int kAbovePopup = 5;
-    if (!effects) return;
-    for (Particles* particles : effects->GetAllBelow<Particles>()) {
-        SetSorting(particles, SortingLayer::ForeGround, popup.LowDepth + kAbovePopup);
-    }
-}
-
 REGISTER_COMPONENT(RewardPopup, PopupUI);
 
 void RewardPopup::Describe(Schema<RewardPopup>& schema) {
@@ -41,7 +33,7 @@ void RewardPopup::SetPopupInfo(PopupType type, PopupDataPtr data, Action ok, Act
         List(*reward);
         SoundController::Instance().EffectRewardPopup();
     }
-    SetParticleSorting(mParticle, *this);
+    SetParticleSorting(mParticle);
     PopupUI::SetPopupInfo(type, data, ok, cancel);
 }
 

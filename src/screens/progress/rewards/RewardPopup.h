@@ -6,9 +6,6 @@ class Grid;
 class RewardCell;
 struct RewardPopupData;
 
-// Lifts every particle effect below the node, which may be absent, above the popup.
-void SetParticleSorting(Node* effects, const PopupUI& popup);
-
 // Lists rewards, and grants those that come as amounts at the moment it opens.
 class RewardPopup final : public PopupUI {
 public:

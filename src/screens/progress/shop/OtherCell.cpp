@@ -4,6 +4,7 @@
 #include "engine/layout/Schema.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/Util.h"
 #include "foundation/util/Widgets.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"

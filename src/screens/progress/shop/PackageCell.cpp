@@ -14,6 +14,7 @@
 #include "scene/touch/TouchController.h"
 #include "screens/progress/GreyOut.h"
 #include "screens/progress/rewards/RewardCell.h"
+#include "screens/street/hud/GameUI.h"
 #include "ui/sound/SoundController.h"
 
 REGISTER_COMPONENT(PackageProduct, BVBehaviour);
@@ -80,8 +81,7 @@ void PackageCell::Click_Buy() {
     SoundController::Instance().EffectMainBTN();
     Purchase(*mShopdata);
     Refresh();
-    if (mShopdata->id == Config::CONST_SHOPDATA_STARTERPACKAGE_ID && TouchController::HasInstance()) {
-        TouchController::Instance()->CheckStarterPackageIcon();
-    }
+    TouchController* touch = GameUI::Instance()->mTouchController;
+    if (touch && mShopdata->id == Config::CONST_SHOPDATA_STARTERPACKAGE_ID) touch->CheckStarterPackageIcon();
     Run(mCallback);
 }

@@ -11,6 +11,7 @@
 #include "foundation/Config.h"
 #include "foundation/Util.h"
 #include "player/VLUser.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/effects/UpgradeSkeleton.h"
 #include "screens/street/buildings/BuildingLooks.h"
 #include "screens/street/buildings/BuildingStatCell.h"
@@ -70,7 +71,10 @@ void BuildingInfoPopup::SetPopupInfo(PopupType type, PopupDataPtr data, Action o
     mData = DataAs<BuildingInfoPopupData>(data);
     mBuilding = mData ? mData->mbuilding : nullptr;
     if (mBuilding) ShowBuilding();
-    // TODO(TutorialManager): BuildingUpgrade phase 5 is OnClickCancel, 3 is OnRemodelingObj and 4 is OffRemodelingObj.
+    constexpr QuestType kQuest = QuestType::BuildingUpgrade;
+    TutorialManager::TutorialAddEventAction(kQuest, 3, this, &BuildingInfoPopup::OnRemodelingObj);
+    TutorialManager::TutorialAddEventAction(kQuest, 4, this, &BuildingInfoPopup::OffRemodelingObj);
+    TutorialManager::TutorialAddEventAction<PopupUI>(kQuest, 5, this, &PopupUI::OnClickCancel);
     PopupUI::SetPopupInfo(type, data, ok, cancel);
 }
 

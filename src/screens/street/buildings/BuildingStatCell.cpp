@@ -12,6 +12,7 @@
 #include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "player/missions/MissionManager.h"
+#include "player/tutorial/TutorialManager.h"
 #include "screens/street/buildings/BuildingInfoPopup.h"
 #include "screens/street/buildings/BuildingLooks.h"
 #include "screens/street/hud/GameUI.h"
@@ -80,7 +81,9 @@ void BuildingStatCell::InitSetting(Building& building, BuildingInfoPopup& popup)
     if (m_ChangeUI) m_ChangeUI->GetNode().SetScale(kIconScale);
     SetText(m_Title, TitleOf(StatType));
     SettingObj();
-    // TODO(TutorialManager): for the Price line, BuildingUpgrade phase 2 is Click_Upgrade.
+    if (StatType == BuildStat::Price) {
+        TutorialManager::TutorialAddEventAction(QuestType::BuildingUpgrade, 2, this, &BuildingStatCell::Click_Upgrade);
+    }
 }
 
 bool BuildingStatCell::IsAtCap() const {

@@ -15,6 +15,7 @@
 #include "foundation/VLUtil.h"
 #include "player/AttendanceManager.h"
 #include "player/VLUser.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/GameLayer.h"
 #include "scene/touch/GiftBallon.h"
 #include "scene/touch/TouchController.h"
@@ -22,6 +23,7 @@
 #include "screens/progress/buffs/AutoTouchBuffBtn.h"
 #include "screens/progress/buffs/BuffBtn.h"
 #include "screens/progress/buffs/GoldEventBtn.h"
+#include "screens/progress/missions/TimeMissionButton.h"
 #include "screens/street/hud/BusButton.h"
 #include "screens/street/hud/NewBadgeManager.h"
 #include "screens/street/hud/StreetBuff.h"
@@ -76,7 +78,7 @@ void GameUI::GameUI_Init() {
     RefreshBuff();
     RefreshGoldEvent();
     NewBadgeManager::Instance()->Refresh();
-    // TODO(TutorialManager): return if Initsetting().
+    if (TutorialManager::HasInstance() && TutorialManager::Instance()->Initsetting()) return;
     RefreshUI();
 }
 
@@ -152,7 +154,7 @@ void GameUI::RefreshGoldEvent() {
 }
 
 void GameUI::TimeMission_GaugeRefresh() {
-    // TODO(TimeMissionButton): make mDavaidMission one, and refresh its gauge here.
+    if (mDavaidMission) mDavaidMission->RefreshGaugeTimemission();
 }
 
 void GameUI::LogMessage(std::string_view text) {
@@ -200,7 +202,7 @@ void GameUI::GiftRareStart() {
 }
 
 void GameUI::TutorialCheck_Invoke() {
-    // TODO(TutorialManager): TutorialCheck().
+    if (TutorialManager::HasInstance()) TutorialManager::Instance()->TutorialCheck();
 }
 
 void GameUI::AppearMainTutorial() {

@@ -15,10 +15,10 @@ class GoldEventBtn;
 class Label;
 class LandScape;
 class LandScapeSlot;
-class MoveButton;
 class PopupUI;
 class Skeleton;
 class StreetBuff;
+class TimeMissionButton;
 class TouchController;
 class WealthUI;
 struct LandScapeData;
@@ -188,7 +188,7 @@ private:
     Ref<GoldEventBtn> mGoldbtn;
     Ref<Node> mMyOffice;
     Ref<Skeleton> mOfficeSkeleton;
-    Ref<MoveButton> mDavaidMission;
+    Ref<TimeMissionButton> mDavaidMission;
     Ref<BusButton> mTouristBus;
 
     // The office has room for another box, so its timer is watched.

@@ -1,6 +1,7 @@
 #include "engine/base/Logging.h"
 #include "engine/layout/Schema.h"
 #include "player/VLUser.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/GameLayer.h"
 #include "screens/progress/awards/AwardPopup.h"
 #include "screens/progress/office/RankUpPopup.h"
@@ -91,7 +92,7 @@ void GameUI::POP_GoldLack() {
     LogInfo("Gold Lack");
     SoundController::Instance().EffectFailBTN();
     AlertManager::Instance()->ShowWarningText(AlertManager::WaringType::GoldLack);
-    // TODO(TutorialManager): start the tutorial type GoldLess.
+    TutorialManager::DoTutorialTypes(TutorialType::GoldLess);
 }
 
 void GameUI::POP_DiaLack() {
@@ -254,7 +255,7 @@ void GameUI::POP_GiftRewardPopup(PopupDataPtr data) {
 }
 
 void GameUI::POP_OfflineReward(bool sound) {
-    // TODO(TutorialManager): while a step is selected, defer this call, once, to the end callback.
+    if (TutorialManager::DeferToEnd("offline reward", [this, sound] { POP_OfflineReward(sound); })) return;
     POPUPShow(PopupType::OfflineRewardPopup, nullptr, nullptr, nullptr, sound);
 }
 
@@ -340,6 +341,6 @@ void GameUI::POP_IOSADPOP() {
 }
 
 void GameUI::HelpPinchPopup(Action ok) {
-    // TODO(TutorialManager): only while IsTutorial.
+    if (!TutorialManager::IsTutorial) return;
     POPUPShow(PopupType::HelpPinchPopup, nullptr, std::move(ok), nullptr, kSilent);
 }

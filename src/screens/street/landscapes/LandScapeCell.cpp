@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "player/tutorial/TutorialManager.h"
 #include "screens/street/hud/GameUI.h"
 #include "screens/street/landscapes/LandScapeLook.h"
 #include "ui/widgets/Stars.h"
@@ -30,7 +31,8 @@ void LandScapeCell::InitSetting(const LandScapeData& row, LandScapeSlot* slot, A
     mCloseAct = std::move(close);
     SetActive(mSelectEffect, isSelect);
     SettingObj();
-    // TODO(TutorialManager): for row id 1, TutorialAddEventAction(LandScapeGacha, 1, Click_Info).
+    if (row.id == 1)
+        TutorialManager::TutorialAddEventAction(QuestType::LandScapeGacha, 1, this, &LandScapeCell::Click_Info);
 }
 
 LandScape* LandScapeCell::Owned() const {

@@ -10,8 +10,10 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/Util.h"
 #include "foundation/VLUtil.h"
+#include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "player/missions/MissionManager.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/effects/UpgradeSkeleton.h"
 #include "screens/street/hud/GameUI.h"
 #include "screens/street/landscapes/LandScapeLook.h"
@@ -59,7 +61,10 @@ void LandScapeDetailPopup::SetPopupInfo(PopupType type, PopupDataPtr data, Actio
         ShowPlacement();
         RefreshData();
     }
-    // TODO(TutorialManager): OnSellBtn() if IsFirst; LandScapeGacha phase 2 gets OffSellBtn, 3 Click_SetupBuilding.
+    if (VLUser::tutorialIsFirst) OnSellBtn();
+    TutorialManager::TutorialAddEventAction(QuestType::LandScapeGacha, 2, this, &LandScapeDetailPopup::OffSellBtn);
+    TutorialManager::TutorialAddEventAction(QuestType::LandScapeGacha, 3, this,
+                                            &LandScapeDetailPopup::Click_SetupBuilding);
     PopupUI::SetPopupInfo(type, data, ok, [this, cancel] {
         Run(cancel);
         if (isUpgrade) LandScapeManager::Instance().EquipAndRealease();

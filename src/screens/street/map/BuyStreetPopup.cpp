@@ -6,6 +6,7 @@
 #include "foundation/Util.h"
 #include "foundation/util/Widgets.h"
 #include "player/Wealth.h"
+#include "player/tutorial/TutorialManager.h"
 #include "scene/GameLayer.h"
 #include "screens/street/hud/GameUI.h"
 #include "ui/alerts/AlertManager.h"
@@ -54,7 +55,7 @@ void BuyStreetPopup::ShowOffer(const StreetData& street) {
     mCost = std::max(street.GoldPrice(), street.DiaPrice());
     Util::SetUISpriteFileName(mBuyType, IsGold ? Util::ActiveGoldIconName : Util::ActiveDiaIconName, true);
     SetText(mValue, Util::NumberSymbol(mCost, true));
-    // TODO(TutorialManager): while a tutorial runs, its next step's callback is Click_BuyStreet.
+    TutorialManager::AimNextStep(nullptr, this, &BuyStreetPopup::Click_BuyStreet);
 }
 
 void BuyStreetPopup::Click_BuyStreet() {

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/util/Widgets.h"
+#include "player/tutorial/TutorialManager.h"
 #include "screens/street/hud/GameUI.h"
 #include "ui/localisation/LangPack.h"
 #include "world/streets/StreetManager.h"
@@ -70,7 +71,7 @@ void StreetMapCell::Buttonsetting() {
 void StreetMapCell::StreetSetting() {
     Util::SetUISpriteFileName(m_ChangeUI, mStreetData->IconName, true);
     Util::SetUISpriteFileName(mBackImg, mStreetData->IconName, true);
-    // TODO(TutorialManager): if IsBuy() while a tutorial runs, anchor its next step on mBuyBtn and give it Click_Buy.
+    if (IsBuy()) TutorialManager::AimNextStep(mBuyBtn, this, &StreetMapCell::Click_Buy);
     SetActive(mCurrentEffect, IsEnter());
 
     const bool locked = IsLock();

@@ -1,0 +1,159 @@
+#include "engine/base/Time.h"
+#include "foundation/Config.h"
+#include "foundation/Stored.h"
+#include "player/VLUser.h"
+#include "player/Wealth.h"
+#include "player/tutorial/TutorialManager.h"
+#include "screens/street/hud/GameUI.h"
+#include "tests/support/PlayTest.h"
+#include "ui/popups/PopupUI.h"
+#include "world/buildings/BuildingManager.h"
+#include "world/landscapes/LandScapeManager.h"
+#include "world/streets/StreetManager.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Tutorial : public PlayTest {
+protected:
+    static int Step() { return TutorialManager::Instance()->TutorialIndex(); }
+
+    // A player past the first play, who has seen none of the later chains.
+    void EnterAfterFirstPlay(const std::string& save) {
+        LoadSave(save);
+        Prefs::DeleteKey(Config::SAVE_TUTORIAL_KEY);
+        EnterGame();
+        Wait(1);
+    }
+
+    // Taps the one thing that can be tapped until the chain is over, and gives the steps that it went through.
+    std::vector<int> Follow(const std::string& shots = {}) {
+        WaitUntil([] { return TutorialManager::IsTutorial; });
+        std::vector<int> steps;
+        for (int taps = 0; TutorialManager::IsTutorial && taps < 500; ++taps) {
+            const auto targets = ReachableTargets();
+            if (targets.empty()) {
+                Wait(0.2);
+                continue;
+            }
+            EXPECT_EQ(targets.size(), 1u) << "step " << Step();
+            if (steps.empty() || steps.back() != Step()) {
+                steps.push_back(Step());
+                Wait(3);
+                ExpectLightOnItsTarget(ReachableTargets().front());
+                if (!shots.empty()) Shot(shots + std::to_string(Step()));
+            }
+            Tap(ReachableTargets().front().point);
+            Wait(0.05);
+        }
+        return steps;
+    }
+
+    // A finger whose target is missing or out of sight falls back to the middle of the screen.
+    static void ExpectLightOnItsTarget(const SeenTarget& target) {
+        if (target.handler != "Click_TouchFingerTutorial") return;
+        EXPECT_NE(Node::Root().Find("steps")->Child(Step() - 1)->Find("light")->Position(), Vec2(0))
+            << "step " << Step();
+    }
+};
+
+class FirstPlay : public Tutorial, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FirstPlay, LeadsFromAnEmptySaveToItsReward) {
+    UseScreenSize({GetParam().first, GetParam().second});
+    EnterGame();
+    EXPECT_EQ(Follow("Tutorial" + std::to_string(GetParam().second) + "-").size(), 16u);
+
+    EXPECT_EQ(Prefs::GetInt(Config::SAVE_TUTORIAL_FIRST), 0);
+    EXPECT_EQ(BuildingManager::Instance().Buildings().front()->BuildingLevel(), 1);
+    EXPECT_EQ(LandScapeManager::Instance().EquipLandScape().size(), 1u);
+    EXPECT_THAT(Events(), Contains("complete_tuto").Times(1));
+    EXPECT_THAT(Popups(), ElementsAre("AttendancePopup", "RewardPopup"));
+    EXPECT_GT(Wealth::Instance().Diamond(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstPlay,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1400), std::pair(1400, 900)));
+
+TEST_F(Tutorial, ANewPlotLeadsToTheBuildList) {
+    LoadSave("rich");
+    Prefs::SetString(Config::SAVE_BUILDING_SLOT_KEY, "1/1");
+    Prefs::DeleteKey(Config::SAVE_TUTORIAL_KEY);
+    Stored::SetInt64(Config::SAVE_GOLD_KEY, 0);
+    EnterGame();
+    while (Popups().empty()) VLUser::Instance().AddBuildingSlot(BuildingSlotLocateDir::Bottom);
+    Wait(1);
+    PressBack();
+    EXPECT_THAT(Follow("Tutorial-"), ElementsAre(17));
+    EXPECT_THAT(Popups(), ElementsAre("BuildingPopup"));
+}
+
+TEST_F(Tutorial, TooLittleGoldIsExplainedOnceAndWhatFallsDueMeanwhileWaits) {
+    EnterAfterFirstPlay("young");
+    Tap("Click_SettingPopoup");
+    GameUI::Instance()->POP_GoldLack();
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    PressBack();
+    for (int i = 0; i < 2; ++i) StayAway(TimeSpan::FromHours(1));
+    TutorialManager::DoTutorialTypes(TutorialType::BulidingSlot);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(Follow("Tutorial-"), ElementsAre(22, 23));
+    EXPECT_THAT(Popups(), ElementsAre("OfflineRewardPopup"));
+
+    GameUI::Instance()->POP_GoldLack();
+    EXPECT_FALSE(TutorialManager::IsTutorial);
+}
+
+TEST_F(Tutorial, TheFirstMoveBuysTheStreetAndLaterOnesOnlyOpenTheMap) {
+    EnterAfterFirstPlay("rich");
+    StreetManager& streets = StreetManager::Instance();
+    for (const auto row : {BuildingSlotLocateDir::Bottom, BuildingSlotLocateDir::Top}) {
+        for (int slot = 0; slot < 6; ++slot) BuildingManager::Instance().AddBuilding(1, slot, row, true);
+    }
+    Tap("Click_SettingPopoup");
+    Wealth::Instance().AddGold(streets.GetNeedValue());
+    Wait(1);
+    EXPECT_FALSE(TutorialManager::IsTutorial);
+    PressBack();
+    EXPECT_THAT(Follow("Tutorial-"), ElementsAre(19, 20, 21));
+    WaitUntil([&] { return !Popups().empty() && Popups().front() == "StreetOpenPopup"; });
+    EXPECT_EQ(streets.SelectStreet()->Id(), 5);
+
+    Wait(1);
+    PopupUI::HideAllPopup();
+    Wealth::Instance().SetGold(streets.GetNeedValue());
+    TutorialManager::DoTutorialTypes(TutorialType::StreetMove);
+    EXPECT_THAT(Follow("Tutorial-"), ElementsAre(24, 25));
+    EXPECT_THAT(Popups(), ElementsAre("StreetMapPopup"));
+    EXPECT_TRUE(TutorialManager::IsNextstreet);
+}
+
+TEST_F(Tutorial, ADamagedFlagNeverBringsBackTheFirstPlayAndItsWipe) {
+    LoadSave("rich");
+    Prefs::SetString(Config::SAVE_TUTORIAL_FIRST, "?");
+    EnterGame();
+    StayAway(TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(TutorialManager::IsTutorial || VLUser::tutorialIsFirst);
+}
+
+TEST_F(Tutorial, ReplayingTheStoryReturnsToAGameThatIsNotBusy) {
+    EnterAfterFirstPlay("young");
+    Tap("Click_SettingPopoup");
+    Tap("story");
+    Wait(1);
+    Shot("SynopsisPopup");
+    Tap("Click_SceneChange");
+    WaitUntil([&] { return Scene() == "Synop"; });
+    Wait(2);
+    Tap("Click_SkipBtn");
+    WaitUntil([&] { return Scene() == "Game"; });
+    Wait(1);
+    PressBack();
+    EXPECT_THAT(Popups(), ElementsAre("QuitPopup"));
+}
+
+}  // namespace
