@@ -4,11 +4,12 @@
 #include <string>
 
 #include "foundation/LangType.h"
+#include "foundation/tables/ListDataBase.h"
 
 class JSONObject;
 
 // A table row: an id, and a name and a description in every language.
-class BVEntity {
+class BVEntity : public ListDataBase {
 public:
     static constexpr int kMissingId = 9999;
 

@@ -5,6 +5,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/numbers/SpriteTable.h"
 
 REGISTER_COMPONENT(AlignItem, Component);
 REGISTER_COMPONENT(AlignTools, Component);
@@ -32,7 +33,7 @@ Vec2 AlignItem::NaturalSize() const {
             }
             break;
         case ItemType::SpriteTable:
-            // TODO(SpriteTable): return {table->TotalWidth(), 0}
+            if (const auto* table = node.Get<SpriteTable>()) return {table->TotalWidth(), 0};
             break;
         case ItemType::SpriteRenderer:
             if (const auto* sprite = node.Get<Sprite>(); sprite && sprite->GetPicture()) {

@@ -23,12 +23,12 @@ public:
 
     // The tool that laid it out last.
     Ref<AlignTools> alignTools;
+    Vec2 FixedSize{0};
 
 private:
     Vec2 NaturalSize() const;
 
     ItemType Type = ItemType::Sprite;
-    Vec2 FixedSize{0};
 };
 
 // Packs its active items edge to edge: to the right in a row, and upwards in a column.
