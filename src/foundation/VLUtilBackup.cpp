@@ -33,6 +33,8 @@ bool VLUtil::LoadBackupData(std::string_view json) {
     Prefs::Flush();
 
     SoundManager::instance().StopBgm();
+    // The wipe has taken the sound switches too.
+    SoundManager::instance().RefreshStatus();
     if (CommonIndicatorManager::IsShowIndicator()) CommonIndicatorManager::Hide(1);
     Scenes::LoadAsync("Title");
     return true;

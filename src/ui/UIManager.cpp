@@ -53,6 +53,8 @@ void UIManager::LateUpdate() {
 void UIManager::GoBackState() {
     if (TutorialManager::IsTutorial) return;
     if (CommonIndicatorManager::IsShowIndicator() || GameService::IsShowingLeaderboard()) return;
+    // Beneath the sleep screen a popup would open or close unseen, and closing one can forfeit its offer.
+    if (CommonIndicatorManager::IsShowSleep()) return;
     const auto& popups = PopupUI::popupStack();
     if (popups.empty()) {
         PopupUI::ShowPopup(PopupType::QuitPopup, nullptr, Engine::RequestQuit, nullptr);

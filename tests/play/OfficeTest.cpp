@@ -173,6 +173,9 @@ TEST_F(OfficeScreens, OnlyASliderDrawnToTheEndWakesTheGame) {
     Look("SleepModePopup");
     Drag({110, 898}, {500, 898});
     EXPECT_TRUE(GameUI::Instance()->IsSleepMode);
+    const auto beneath = Popups();
+    PressBack();
+    EXPECT_EQ(Popups(), beneath);
     Drag({110, 898}, {560, 898});
     EXPECT_FALSE(GameUI::Instance()->IsSleepMode || Shows("Slide to wake"));
 }

@@ -134,6 +134,8 @@ TEST_F(Ads, TheCardPaysOnlyAfterItsCountdown) {
     EXPECT_EQ(Text("countdown"), "3");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(CanTap("collect"));
+    PressBack();
+    EXPECT_THAT(Popups(), IsEmpty());
     Shot("ad-card");
     Tap("AdCard/close");
     ExpectEnd(false);

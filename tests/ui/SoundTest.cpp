@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/host/Host.h"
 #include "foundation/PrefsManager.h"
+#include "foundation/VLUtil.h"
 #include "foundation/resources/ResourcesManager.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
@@ -89,6 +90,15 @@ TEST_F(Sound, MusicAskedForWhileOffStartsWithTheSwitch) {
     EXPECT_THAT(voices, IsEmpty());
     PrefsManager::ToggleMusic();
     EXPECT_THAT(voices, ElementsAre(Pair(2, "bgm/bgm_2")));
+}
+
+TEST_F(Sound, TheSwitchesThatARestoreResetsTakeEffect) {
+    PrefsManager::ToggleMusic();
+    PrefsManager::ToggleSound();
+    ASSERT_TRUE(VLUtil::LoadBackupData(VLUtil::GetDataBackUp()));
+    sounds.BGMPlay_On("bgm_2");
+    sounds.EffectLogo();
+    EXPECT_THAT(voices, ElementsAre(Pair(1, "bgm/bgm_2"), Pair(2, "effect/logo")));
 }
 
 TEST_F(Sound, AMissingClipIsSilentAndReported) {

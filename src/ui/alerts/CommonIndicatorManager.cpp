@@ -39,3 +39,7 @@ bool CommonIndicatorManager::IsShowIndicator() {
 void CommonIndicatorManager::ShowSleep() {
     ShowOverlay(m_popupSleep, "Velloran/Popup/SleepModePopup");
 }
+
+bool CommonIndicatorManager::IsShowSleep() {
+    return m_popupSleep != nullptr;
+}

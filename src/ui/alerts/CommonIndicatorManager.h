@@ -12,5 +12,6 @@ bool IsShowIndicator();
 
 // The sleep screen closes itself.
 void ShowSleep();
+bool IsShowSleep();
 
 }  // namespace CommonIndicatorManager
