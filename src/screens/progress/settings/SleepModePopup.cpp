@@ -37,6 +37,10 @@ void SleepModePopup::Start() {
 void SleepModePopup::ChangeSlider() {
     LogInfo("ChangeSlider");
     if (mslider->Value() != 1) return mslider->SetValue(0);
+    WakeUp();
+}
+
+void SleepModePopup::WakeUp() {
     LogInfo("Sleep Mode DeActive");
     SetSleeping(false);
     SoundController::Instance().Effect_GoldEventPopup();

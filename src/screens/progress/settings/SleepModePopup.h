@@ -12,6 +12,7 @@ public:
 
     void Start() override;
     void ChangeSlider();
+    void WakeUp();
 
 private:
     Ref<Slider> mslider;
