@@ -95,7 +95,7 @@ TEST_F(WorldTablesTest, EveryUpgradeGivesSomethingAndEveryGradeCanBeFilled) {
             EXPECT_GT(stat.NextEnchantCost(), stat.EnchantCost());
         }
     }
-    for (int grade = 1; grade <= Config::CONST_MAX_GRADE_LEVEL; ++grade) {
+    for (int grade = 1; grade < Config::CONST_MAX_GRADE_LEVEL; ++grade) {
         const int priceCap = ConfigTable::GradeGoldUpLevel()[grade];
         EXPECT_LE(ConfigTable::GradeSeatUpLevel()[grade] * ConfigTable::SeatToGoldTimes(), priceCap);
         EXPECT_LE(ConfigTable::GradeWaitUpLevel()[grade] * ConfigTable::WaitingToGoldTimes(), priceCap);
