@@ -9,7 +9,7 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int64_t kSecondStreetPrice = 180'000;
+constexpr int64_t kSecondStreetPrice = 1'500'000;
 
 class StreetMap : public SpendingTest {
 protected:
