@@ -29,6 +29,8 @@ void ShootEverything(Driver& driver, const std::filesystem::path& folder) {
         stop.open();
         shootAfter(1.4, stop.name);
     }
+    // Every street then comes with its first buildings.
+    StreetManager::Instance().InitStreet();
     for (int street = StreetManager::kFirstStreet; street <= StreetManager::kLastStreet; ++street) {
         Tour::MoveToStreet(driver, street);
         driver.Wait(12);
