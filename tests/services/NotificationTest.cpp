@@ -44,8 +44,13 @@ TEST_F(Notifications, PausingSchedulesTheSoonestOfEachKindAndResumingCancels) {
     EXPECT_THAT(LocalNotifications::TakeDue(), IsEmpty());
     Game().Resume();
     EXPECT_THAT(Schedule(), IsEmpty());
+}
 
-    Manager().ClearDueTimes();
+TEST_F(Notifications, TheGameSceneForgetsTheDueTimesOfTheStreetBefore) {
+    LoadSave("young");
+    Manager().AddBuildingComplete(BuildingSlotLocateDir::Top, 9, 900);
+    Manager().AddDiaGain(9, 900);
+    EnterGame();
     Game().Pause();
     EXPECT_THAT(Schedule(), ElementsAre(Reminder()));
 }
