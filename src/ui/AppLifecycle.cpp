@@ -33,7 +33,15 @@ private:
     PrefMap mWiped;
 };
 
-void StorePlay() {
+void OfferOfflineReward(GameUI& hud) {
+    VLUser& user = VLUser::Instance();
+    if (VLUser::Scene == Scene::Game && user.ValidOfflineReward()) hud.POP_OfflineReward(/*sound=*/true);
+    user.IsGetOfflineReward = true;
+}
+
+}  // namespace
+
+void AppLifecycle::StorePlay() {
     VLUser& user = VLUser::Instance();
     if (user.MaySave()) user.SavePauseTimeMission();
     if (VLUser::tutorialIsFirst && user.HoldsSave()) {
@@ -44,14 +52,6 @@ void StorePlay() {
         user.SaveGuestSatisFaction();
     }
 }
-
-void OfferOfflineReward(GameUI& hud) {
-    VLUser& user = VLUser::Instance();
-    if (VLUser::Scene == Scene::Game && user.ValidOfflineReward()) hud.POP_OfflineReward(/*sound=*/true);
-    user.IsGetOfflineReward = true;
-}
-
-}  // namespace
 
 void AppLifecycle::Pause() {
     NotificationManager::Instance().ScheduleLocalNotification();

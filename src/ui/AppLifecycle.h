@@ -7,6 +7,8 @@ namespace AppLifecycle {
 void Pause();
 void Resume();
 void Quit();
+// Stores the moment of leaving the street, and what is stored only then.
+void StorePlay();
 
 // Tells the social service that the game is in use, and starts that service if need be.
 void ReportActivation();

@@ -9,6 +9,7 @@
 #include "ui/popups/PopupUI.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/landscapes/LandScapeManager.h"
+#include "world/office/MyOfficeBoxAwardManager.h"
 #include "world/streets/StreetManager.h"
 
 namespace {
@@ -140,8 +141,14 @@ TEST_F(Tutorial, ADamagedFlagNeverBringsBackTheFirstPlayAndItsWipe) {
     EXPECT_FALSE(TutorialManager::IsTutorial || VLUser::tutorialIsFirst);
 }
 
-TEST_F(Tutorial, ReplayingTheStoryReturnsToAGameThatIsNotBusy) {
+TEST_F(Tutorial, ReplayingTheStoryReturnsToAGameThatIsNotBusyAndCountsNoTimeAway) {
     EnterAfterFirstPlay("young");
+    // An hour of play since the last pause, whose boxes have all been opened.
+    StayAway(TimeSpan::FromSeconds(1));
+    Script("clock 2031-03-05 10:50:00");
+    Wait(1);
+    auto& office = MyOfficeBoxAwardManager::Instance();
+    while (office.CurrentBoxCount() > 0) office.OnReward();
     Tap("Click_SettingPopoup");
     Tap("story");
     Wait(1);
@@ -152,6 +159,8 @@ TEST_F(Tutorial, ReplayingTheStoryReturnsToAGameThatIsNotBusy) {
     Tap("Click_SkipBtn");
     WaitUntil([&] { return Scene() == "Game"; });
     Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(office.CurrentBoxCount(), 0);
     PressBack();
     EXPECT_THAT(Popups(), ElementsAre("QuitPopup"));
 }

@@ -3,6 +3,7 @@
 #include "engine/layout/Schema.h"
 #include "engine/scene/Scenes.h"
 #include "screens/street/hud/GameUI.h"
+#include "ui/AppLifecycle.h"
 #include "ui/alerts/CommonIndicatorManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -25,6 +26,8 @@ Routine SynopsisPopup::LoadStory() {
     load->allowActivation = false;
     while (load->progress < SceneLoad::kReady) co_await NextFrame{};
     SoundManager::instance().StopBgm();
+    // Otherwise the street would count the time played so far as time away, and pay gold and boxes for it.
+    AppLifecycle::StorePlay();
     load->allowActivation = true;
 }
 
