@@ -4,6 +4,7 @@
 #include "player/Wealth.h"
 #include "player/missions/MissionManager.h"
 #include "player/rewards/RewardPoolTable.h"
+#include "player/shop/ShopTable.h"
 #include "tests/support/SpendingTest.h"
 #include "ui/popups/PopupUI.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
@@ -59,6 +60,40 @@ TEST_F(RewardScreens, AttendancePaysEachDayOnceAndStartsOverAfterTheSeventh) {
     }
 }
 
+TEST_F(RewardScreens, AnAdMultipliesTheDaysGiftAndTakesTheDayEvenIfTheCalendarHasClosed) {
+    Enter();
+    for (const bool closes : {true, false}) {
+        StayAway(TimeSpan::FromDays(closes ? 1 : 3));
+        PopupUI::HideAllPopup();
+        const auto gift = WorthOf(AttendanceManager::Instance().ContinousDayNum() + 1);
+        Gained();
+        Tap("Click_AttendacePOP");
+        Tap("Click_ADView");
+        if (closes) PopupUI::HideAllPopup();
+        WaitUntil([&] { return Popups() == std::vector<std::string>{"RewardPopup"}; });
+        const auto gained = Gained();
+        for (size_t i = 0; i < gift.size(); ++i) EXPECT_GE(gained[i], 2 * gift[i]);
+        EXPECT_FALSE(AttendanceManager::Instance().Valid());
+    }
+}
+
+TEST_F(RewardScreens, AWeekMissionLightsOnlyItsOwnTabUntilItIsClaimed) {
+    Enter();
+    const auto lit = [](const char* badge) { return Node::Root().Find(badge)->IsActive(); };
+    const Mission& mission = *MissionManager::Instance().getWeekMissions().front();
+    while (!mission.IsClaimable()) MissionManager::Instance().AddValue(MissionType::DaylyMissionCount, 1);
+    Tap("Click_MissionBtn");
+    Wait(1);
+    EXPECT_TRUE(lit("weekTab/badge"));
+    EXPECT_FALSE(lit("dayTab/badge") || CanTap("Click_RewardMission"));
+
+    Tap("weekTab");
+    TapTwice("Click_RewardMission");
+    Look("WeekMissions");
+    EXPECT_EQ(Gained(), WorthOf(mission.Data()->RewardPoolID));
+    EXPECT_FALSE(lit("weekTab/badge"));
+}
+
 TEST_F(RewardScreens, AMissionPaysOnce) {
     Enter();
     const Mission& mission = *MissionManager::Instance().DayMissions().front();
@@ -82,6 +117,8 @@ TEST_F(RewardScreens, ATimeMissionPaysOnceAndTheNextOneCanRunOut) {
 
     WaitUntil([&] { return std::ranges::count(Popups(), "TimeMissionFailedPopup") > 0; }, 900);
     EXPECT_FALSE(user.IsActiveTimeMission());
+    WaitUntil([&] { return std::ranges::count(Popups(), "TimeMissionFailedPopup") == 0; });
+    WaitUntil([&] { return user.IsActiveTimeMission(); }, Config::CONST_TIME_MISSION_REAPPEAR);
 }
 
 TEST_F(RewardScreens, AnAwardPaysOnceAndMakesRoomForABox) {
@@ -110,6 +147,38 @@ TEST_F(RewardScreens, ADailyOfferKeepsItsLimitUntilTheNextDay) {
     }
 }
 
+TEST_F(RewardScreens, TheStarterPackageClosesItsPopupAndLeavesTheHud) {
+    Enter();
+    Tap("Click_StarterPackage");
+    TapTwice("Click_Buy");
+    EXPECT_THAT(Popups(), ElementsAre("RewardPopup"));
+    EXPECT_EQ(Gained()[0], WorthOf(ShopTable::GetData(Config::CONST_SHOPDATA_STARTERPACKAGE_ID)->RewardPoolID)[0]);
+    PopupUI::HideAllPopup();
+    Wait(1);
+    EXPECT_FALSE(CanTap("Click_StarterPackage"));
+}
+
+TEST_F(RewardScreens, OnlyWatchedAdsPayAndCountTowardsTheDaysLimit) {
+    const std::string button = "OtherCell[1]/Click_ADView";
+    Enter();
+    const ShopData& offer = *ShopTable::GetData(11);
+    Tap("onClickGoldPlus");
+    Script("ad close");
+    Tap(button);
+    Wait(2);
+    Script("ad reward");
+    for (int ad = 0; ad < offer.PurchaseLimitValue; ++ad) {
+        Tap(button);
+        WaitUntil([&] { return Popups().back() == "RewardPopup"; });
+        Wait(0.5);
+        PressBack();
+    }
+    Look("ShopSoldOut");
+    EXPECT_FALSE(CanTap(button));
+    EXPECT_EQ(Gained()[1], offer.PurchaseLimitValue * WorthOf(offer.RewardPoolID)[1]);
+    EXPECT_THAT(Events(), testing::Contains("ad_free_dia").Times(offer.PurchaseLimitValue));
+}
+
 TEST_F(RewardScreens, ThePermanentAutoTouchIsRefusedWithoutDiamondsAndPaidOnce) {
     Enter();
     Tap("onClickGoldPlus");
@@ -119,12 +188,21 @@ TEST_F(RewardScreens, ThePermanentAutoTouchIsRefusedWithoutDiamondsAndPaidOnce) 
     EXPECT_THAT(Popups(), ElementsAre("ShopPopup", "WealthLackPopup"));
     EXPECT_FALSE(VLUser::Instance().IsInfinityAuto());
 
-    Wait(0.5);
-    PressBack();
+    // The way to the shop turns the open one to its diamonds.
+    Tap("Click_ShopBtn");
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("ShopPopup"));
+    EXPECT_TRUE(CanTap("DiamondCell[0]/Click_Buy"));
+
+    Tap("tab3");
     Wealth::Instance().AddDiamond(200);
     TapTwice("Click_AutoTouchBuyBtn");
     EXPECT_EQ(Diamonds(), 120);
     EXPECT_TRUE(VLUser::Instance().IsInfinityAuto());
+    Wait(0.5);
+    PressBack();
+    Look("AutoTouchUpgrade");
+    EXPECT_EQ(Text("AutoTouchCell/buy/price"), std::to_string(ShopTable::GetData(13)->Price));
 }
 
 TEST_F(RewardScreens, TheOfflineBonusIsPaidEvenIfItsPopupClosesDuringTheAd) {

@@ -120,9 +120,17 @@ bool TutorialManager::Initsetting() {
     return true;
 }
 
-void TutorialManager::SetTutorial(int id) {
+bool TutorialManager::IsPopup() {
+    return !PopupUI::popupStack().empty();
+}
+
+void TutorialManager::SetTutorialIndex(int id) {
     m_tutoIndex = id;
     Prefs::SetInt(Config::SAVE_TUTORIAL_INDEX, id);
+}
+
+void TutorialManager::SetTutorial(int id) {
+    SetTutorialIndex(id);
     SelectTutorial = GetTutorials(id);
 }
 
@@ -134,11 +142,10 @@ void TutorialManager::PanelActive(bool active) {
 void TutorialManager::ActiveTutorial() {
     if (!SelectTutorial) return;
     PanelActive(true);
-    const auto& popups = PopupUI::popupStack();
-    const int base = popups.empty() ? C_DefaultDepth : popups.back()->LowDepth;
+    const int base = IsPopup() ? PopupUI::popupStack().back()->LowDepth : uipanelDepth();
     if (mPanel) mPanel->SetOrder(base + kPanelAbove);
     const TutorialData& row = *SelectTutorial->m_data;
-    if (TutorialLayer* layer = GetTutorialLayer(row.id)) {
+    if (TutorialLayer* layer = GetSelectLayer()) {
         layer->Show(row.id == GetTutorialTypeIndex(row.TutorialType), base + kLayerAbove);
     }
     TimeZero(row.TimeZeroNeed);
@@ -206,7 +213,7 @@ void TutorialManager::DoTutorialTypes(TutorialType type) {
 }
 
 bool TutorialManager::WaitsForPopups(TutorialType type) {
-    if (PopupUI::popupStack().empty()) return false;
+    if (!IsPopup()) return false;
     PopupUI::FinishQueuePopup = [type] { DoTutorialTypes(type); };
     return true;
 }

@@ -69,11 +69,16 @@ public:
 
     Tutorials* GetTutorials(int id);
     TutorialLayer* GetTutorialLayer(int id) const;
+    const std::vector<Tutorials>& AllTutorials() const { return m_tutorials; }
     Tutorials* GetSelectTutorial() const { return SelectTutorial; }
+    TutorialLayer* GetSelectLayer() const { return SelectTutorial ? GetTutorialLayer(SelectTutorial->ID()) : nullptr; }
     // The chain's first step, or 0 once it is complete.
     int GetTutorialTypeIndex(TutorialType type) const { return mChainStarts.at(static_cast<size_t>(type)); }
     bool IsCompleteTutorialType(TutorialType type) const { return GetTutorialTypeIndex(type) == 0; }
     int TutorialIndex() const { return m_tutoIndex; }
+    void SetTutorialIndex(int id);
+    static constexpr int uipanelDepth() { return C_DefaultDepth; }
+    static bool IsPopup();
 
     void TimeZero(bool need);
     void TimeZeroInvoke() { TimeZero(true); }

@@ -45,6 +45,7 @@ void UpLoadBtn::OnClick() {
 void UpLoadBtn::PopupUpload() {
     CommonIndicatorManager::Hide(1);
     GameUI::Instance()->POP_Upload(Confirmed("Upload Do", &CloudManager::SaveBackUpdata));
+    LogInfo("Backup offered");
 }
 
 void DownLoadBtn::Describe(Schema<DownLoadBtn>& schema) {
@@ -64,6 +65,7 @@ void DownLoadBtn::OnClick() {
 void DownLoadBtn::PopupDownLoad() {
     CommonIndicatorManager::Hide(1);
     GameUI::Instance()->POP_DownLoad(Confirmed("Download Do", &CloudManager::LoadBackUpdata));
+    LogInfo("Restore offered");
 }
 
 void DownLoadBtn::Refresh() {

@@ -64,7 +64,7 @@ void AttendancePopup::Click_ADView() {
         if (!AttendanceManager::Instance().Valid()) return;
         if (reward) AttendanceCell::OnReward(*reward, ConfigTable::GetADViewRates());
         GameLayer::AnalyticsLogEvent(LogEventName::ad_attendance);
-        if (self) return self->OnClickOK();
+        if (self && self->TakesPresses()) return self->OnClickOK();
         AttendanceManager::Instance().OnReward();
     });
 }

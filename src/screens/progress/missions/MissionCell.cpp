@@ -26,6 +26,7 @@ void MissionCell::Describe(Schema<MissionCell>& schema) {
     schema.Field("mRewarValue", &MissionCell::mRewarValue);
     schema.Field("mRewardType", &MissionCell::mRewardType);
     schema.Handler("Click_RewardMission", &MissionCell::Click_RewardMission);
+    schema.Handler("TestReward", &MissionCell::TestReward);
 }
 
 void MissionCell::OnEnable() {
@@ -69,9 +70,11 @@ void MissionCell::Refresh() {
 }
 
 void MissionCell::Click_RewardMission() {
-    if (!mission) return;
-    MissionManager::Instance().OnCompleteMission(mission);
-    RewardActive();
+    // A new day may have reset the mission since the row was drawn.
+    if (mission && mission->IsClaimable()) {
+        MissionManager::Instance().OnCompleteMission(mission);
+        RewardActive();
+    }
     Refresh();
 }
 

@@ -19,6 +19,7 @@ public:
     void Refresh();
     void Click_RewardMission();
     void RewardActive();
+    void TestReward() {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -51,6 +51,7 @@ void TimeMissionButton::Describe(Schema<TimeMissionButton>& schema) {
     schema.Field("mRewardValue_2", &TimeMissionButton::mRewardValue_2);
     schema.Field("mRewardSkeletonPrefab", &TimeMissionButton::mRewardSkeletonPrefab);
     schema.Field("mRewardEffectPlace", &TimeMissionButton::mRewardEffectPlace);
+    schema.Handler("OnClick", &TimeMissionButton::OnClick);
     schema.Handler("OnChangeLang", &TimeMissionButton::OnChangeLang);
     schema.Handler("Click_OpenTimeFrame", &TimeMissionButton::Click_OpenTimeFrame);
     schema.Handler("Click_CloseTime", &TimeMissionButton::Click_CloseTime);

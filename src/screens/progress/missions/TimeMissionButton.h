@@ -27,6 +27,7 @@ public:
     void Click_OpenTimeFrame();
     void Click_CloseTime();
     void Click_RewardTimeMission();
+    void OnClick() {}
     void SetFailTimeMission();
     void ReAppearTimeMission();
 
