@@ -1,5 +1,7 @@
 #include "tools/tour/ContactSheets.h"
 
+#include <set>
+
 #include "engine/base/Format.h"
 #include "engine/layout/Layout.h"
 #include "scene/guests/GuestTable.h"
@@ -40,11 +42,13 @@ void DrawContactSheets(Driver& driver, const std::filesystem::path& folder) {
     }
     DrawSheet(driver, folder / "landscapes.png", 5, 5, landscapes);
 
+    std::set<std::string> models;
+    for (const GuestData& row : GuestTable::Datas()) models.insert(row.Model);
     std::string guests;
-    for (const GuestData& row : GuestTable::Datas()) {
+    for (const std::string& model : models) {
         guests += Format(
             R"(<Node><Skeleton data="Guest/{0}/skeleton_SkeletonData" animation="walk" y="-100" scale="1.6"/></Node>)",
-            row.Model);
+            model);
     }
-    DrawSheet(driver, folder / "guests.png", 5, CeilToInt(static_cast<float>(GuestTable::Datas().size()) / 5), guests);
+    DrawSheet(driver, folder / "guests.png", 5, CeilToInt(static_cast<float>(models.size()) / 5), guests);
 }

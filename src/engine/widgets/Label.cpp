@@ -92,6 +92,14 @@ bool Label::ShapeAt(float fontSize, Vec2 room) {
     return (mFollowsText.x || fits.x) && (mFollowsText.y || fits.y);
 }
 
+float Label::LargestSize(float width) const {
+    constexpr float kLeastShare = 0.84f;
+    if (!mWrap || mFollowsText.x || Align() != TextAlign::Center) return mFontSize;
+    // Slightly smaller letters look better than a last line of one word.
+    const float share = width / (TheHost().typesetter->Shape(mTagged.plain, mFontSize, 0, Align()).size.x + 4);
+    return share >= kLeastShare && share < 1 ? mFontSize * share : mFontSize;
+}
+
 void Label::Typeset() {
     Node& node = GetNode();
     if ((mGeneration == gGeneration && mShapedFor == node.Size()) || !TheHost().typesetter) return;
@@ -99,7 +107,7 @@ void Label::Typeset() {
     mTagged = TaggedText(mText);
 
     const Vec2 room = glm::mix(node.Size(), Vec2{0}, mFollowsText);
-    for (float size = mFontSize; !ShapeAt(size, room); size *= kShrinkStep) {
+    for (float size = LargestSize(room.x); !ShapeAt(size, room); size *= kShrinkStep) {
         if (size * kShrinkStep >= mFontSize * kSmallestShare) continue;
         ReportProblem(fmt::format("text does not fit {}: {}", node.Path(), mTagged.plain));
         break;

@@ -46,6 +46,7 @@ public:
 private:
     // Setting text is put off until it is needed, so texts that nobody sees cost nothing.
     void Typeset();
+    float LargestSize(float width) const;
     bool ShapeAt(float fontSize, Vec2 room);
     TextAlign Align() const;
     void DrawGlyphs(Canvas& canvas, float outline);
