@@ -7,7 +7,7 @@
 #include "engine/base/Math.h"
 #include "player/rewards/RewardResult.h"
 
-class LandScapeData;
+struct LandScapeData;
 class RewardPoolData;
 enum class BuildingType;
 

@@ -30,7 +30,7 @@ int64_t GoldOf(RewardType type, int64_t value) {
     if (type == RewardType::GoldPerSec) {
         return ToInt64(std::floor(buildings.GetBuildingGoldPerSecDefault() * static_cast<float>(value)));
     }
-    const int64_t gold = value * buildings.GetTotalLevel();
+    const int64_t gold = SaturatingMultiply(value, buildings.GetTotalLevel());
     LogInfo(Format("TotalGoldLevel Value = {0}", value));
     LogInfo(Format("Reward = {0}", gold));
     return gold;

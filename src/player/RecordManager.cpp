@@ -11,7 +11,9 @@ void RecordManager::Add(RecordType type, int64_t v) {
 }
 
 void RecordManager::Set(RecordType type, int64_t v) {
-    m_dict.Set(type, std::max(m_dict.TryGetValue(type).value_or(v), v));
+    // Merely asking for the street's income reports it here, which must not write over a restored save.
+    if (const auto best = m_dict.TryGetValue(type); best && *best >= v) return;
+    m_dict.Set(type, v);
     SaveRecordDatas();
 }
 

@@ -63,8 +63,9 @@ void VLUser::LoadStaticDatas() {
 }
 
 void VLUser::LoadDatas() {
-    // A move to another street comes through here, with play time that no pause has stored yet.
+    // A move to another street comes through here, with time played that no pause has stored yet.
     SaveTotalTime();
+    SavePauseTimeMission();
     mHoldsSave = true;
 
     LoadOwnItems();

@@ -62,6 +62,7 @@ void AppLifecycle::Pause() {
 
 void AppLifecycle::Resume() {
     Immortal<FirstPlayWipe>().Undo();
+    if (VLUser::isEnterGame) VLUser::Instance().ResumeTimeMission();
     if (BuildingSlotManager::HasInstance()) BuildingSlotManager::Instance()->Refresh();
     if (LandScapeSlotManager::HasInstance()) LandScapeSlotManager::Instance()->Refresh();
     NotificationManager::Instance().CancelAllLocalNotification();

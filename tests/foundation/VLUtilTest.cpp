@@ -114,14 +114,23 @@ TEST_F(Backup, AbsentKeysMeanTheSameAfterARestore) {
     EXPECT_FALSE(User().IsInfinityAuto());
 }
 
+TEST_F(Backup, ADamagedRebirthBonusDoesNotSpoilLaterBackups) {
+    ASSERT_TRUE(VLUtil::LoadBackupData(BackupWith("SAVE_REBIRTH_BUFF_VALUE", 1e300)));
+    Restart();
+    EXPECT_TRUE(VLUtil::LoadBackupData(VLUtil::GetDataBackUp()));
+}
+
 TEST_F(Backup, TheOldGameIsNotSavedOverARestore) {
+    VLUtil::GetRewardValue(GoldPerSec, 0, 60);
     ASSERT_TRUE(VLUtil::LoadBackupData(BackupWith("SAVE_TOTALTIME_KEY", "3.00:00:00")));
+    Prefs::SetString(Config::SAVE_RECORD_KEY, R"({"Revenue":77})");
     const PrefMap restored = Prefs::All();
     SetClock("2024-01-03 13:00");
     User().SaveQuitTime();
     User().SaveTotalTime();
     User().SaveGuestSatisFaction();
     User().SaveAutoTouchTime(12);
+    VLUtil::GetRewardValue(GoldPerSec, 0, 60);
     EXPECT_EQ(Prefs::All(), restored);
 }
 

@@ -121,6 +121,17 @@ TEST_F(RewardScreens, ATimeMissionPaysOnceAndTheNextOneCanRunOut) {
     WaitUntil([&] { return user.IsActiveTimeMission(); }, Config::CONST_TIME_MISSION_REAPPEAR);
 }
 
+TEST_F(RewardScreens, TimeAwayIsNotTakenOffATimeMission) {
+    Enter();
+    VLUser& user = VLUser::Instance();
+    WaitUntil([&] { return user.IsActiveTimeMission(); }, 200);
+    const double limit = user.GetTimeMission()->Time().TotalSeconds();
+    StayAway(TimeSpan::FromSeconds(45));
+    Wait(10);
+    StayAway(TimeSpan::FromSeconds(45));
+    EXPECT_NEAR(user.GetTimeMission()->Time().TotalSeconds(), limit - 10, 1);
+}
+
 TEST_F(RewardScreens, AnAwardPaysOnceAndMakesRoomForABox) {
     Enter();
     auto& office = MyOfficeBoxAwardManager::Instance();

@@ -210,6 +210,14 @@ TEST_F(TimeMissions, TimeStandsStillWhileTheGameIsClosed) {
     EXPECT_EQ(Selected().Time(), left);
 }
 
+TEST_F(TimeMissions, AReloadOfTheSceneKeepsTheTimeLeft) {
+    Start(7);
+    const TimeSpan left = TimeSpan::FromSeconds(90);
+    WallClock::Advance(Selected().Time() - left);
+    User().LoadDatas();
+    EXPECT_EQ(Selected().Time(), left);
+}
+
 TEST_F(TimeMissions, AGuestMissionAsksForATypeThatTheStreetFavours) {
     const auto& favoured = StreetManager::Instance().GetStreetBuildType();
     const TimeMissionData* other = TimeMissionTable::Find([&](const TimeMissionData& row) {

@@ -237,6 +237,8 @@ void StreetProgress::LoadReStartBuff() {
     if (!std::isfinite(mSellBuff) || mSellBuff < 0) {
         Stored::ReportDamage(Config::SAVE_REBIRTH_BUFF_VALUE, "It is out of range");
         mSellBuff = 0;
+        // JSON has no infinity, so a backup that held one could never be restored.
+        Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, mSellBuff);
     }
     // Every rebirth brings one more guest a tick, so a wild count would freeze the street.
     mSellCount = Stored::GetInt(Config::SAVE_REBIRTH_COUNT, 0, 0, kMostRebirths);

@@ -38,6 +38,10 @@ void TimeMissionRunner::SavePauseTimeMission() {
     SaveTimeMission();
 }
 
+void TimeMissionRunner::ResumeTimeMission() {
+    if (IsActiveTimeMission() && mFinishTime != DateTime()) RemainTimeSetting(mSelectTimemission->Time());
+}
+
 void TimeMissionRunner::DeActiveTimemission() {
     if (mSelectTimemission) mSelectTimemission->DeActiveTimemission();
     ChangeNewTimeMission();

@@ -19,6 +19,8 @@ public:
     void RemainTimeSetting(TimeSpan left) { mFinishTime = WallClock::Now() + left; }
     // Stores the time left, so that it stands still until the mission is resumed.
     void SavePauseTimeMission();
+    // The game is back from a pause, during which the countdown stood still.
+    void ResumeTimeMission();
     // The mission failed: stops it and selects the next.
     void DeActiveTimemission();
     // The reward was taken: selects the next.
@@ -49,5 +51,6 @@ private:
     TimeMission* mSelectTimemission = nullptr;
     // The introductory mission that is due, from 1; past the last once they are over.
     int firstTimemission = 1;
+    // The earliest date until the HUD has started or resumed a mission.
     DateTime mFinishTime;
 };
