@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
 
@@ -106,6 +107,14 @@ std::string JSONObject::GetString(std::string_view name) const {
 
 std::string JSONObject::GetString(std::string_view name, std::string_view defaultValue) const {
     return Get(name).IsString() ? Get(name).AsString() : std::string(defaultValue);
+}
+
+DateTime JSONObject::GetDataTime(std::string_view name) const {
+    return GetDataTime(name, DateTime());
+}
+
+DateTime JSONObject::GetDataTime(std::string_view /*name*/, DateTime defaultValue) const {
+    return defaultValue;
 }
 
 std::optional<JSONObject> JSONObject::GetJSONObject(std::string_view name) const {

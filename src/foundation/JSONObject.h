@@ -8,6 +8,8 @@
 
 #include "engine/base/Json.h"
 
+class DateTime;
+
 // One JSON object, with typed getters that give a fallback for a member that is missing or of another kind.
 class JSONObject {
 public:
@@ -35,6 +37,9 @@ public:
     // Only this form gives a number's digits.
     std::string GetString(std::string_view name) const;
     std::string GetString(std::string_view name, std::string_view defaultValue) const;
+    // JSON has no dates, and a text is not taken for one: these always fall back.
+    DateTime GetDataTime(std::string_view name) const;
+    DateTime GetDataTime(std::string_view name, DateTime defaultValue) const;
     std::optional<JSONObject> GetJSONObject(std::string_view name) const;
 
     // None when the member is no list. Elements of another kind are skipped.

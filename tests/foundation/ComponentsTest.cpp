@@ -7,6 +7,7 @@
 #include "foundation/SlotController.h"
 #include "foundation/UI_Singleton.h"
 #include "foundation/components/LocalTimeObject.h"
+#include "foundation/util/Nodes.h"
 #include "foundation/util/TweenHelpers.h"
 #include "foundation/util/Widgets.h"
 
@@ -79,4 +80,13 @@ TEST(TweenHelpers, ANewTweenReplacesOnlyThatOfItsProperty) {
     for (int i = 0; i < 10; ++i) Engine::Step(0.1f);
     EXPECT_EQ(node.Position(), Vec2(0, 10));
     EXPECT_EQ(node.Scale(), Vec2(1));
+}
+
+TEST(Nodes, OnlyWhatIsDrawnIsCounted) {
+    Node& purse = Build(R"(<Node><Sprite size="10 10"/><Sprite size="10 10"/><Sprite size="10 10"/></Node>)");
+    for (Node* coin : purse.Children()) SetSprite(coin->Get<Sprite>(), "icon_gold");
+    EXPECT_EQ(Util::PolyCounter(&purse), purse.Name() + " triangles = 6, vertices = 12");
+    Util::Deactive(purse.Child(0));
+    Util::RemoveMesh(purse.Child(1));
+    EXPECT_EQ(Util::PolyCounter(&purse), purse.Name() + " triangles = 2, vertices = 4");
 }

@@ -94,6 +94,12 @@ bool Pictures::HasAtlas(std::string_view atlas) {
                                [&](const auto& entry) { return entry.second.atlas == atlas; });
 }
 
+void Pictures::LoadAtlas(std::string_view atlas, bool dense) {
+    for (const auto& [name, picture] : Immortal<Index>().pictures) {
+        if (picture.atlas == atlas) picture.page->GetImage(dense);
+    }
+}
+
 void Pictures::UnloadAtlas(std::string_view atlas) {
     for (const auto& [name, picture] : Immortal<Index>().pictures) {
         if (picture.atlas == atlas) picture.page->Unload();

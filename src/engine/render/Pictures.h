@@ -49,6 +49,8 @@ const Picture* Find(std::string_view name);
 // The same, but a missing one is reported as a problem. An empty name is simply none.
 const Picture* Require(std::string_view name);
 bool HasAtlas(std::string_view atlas);
+// Reads its pixels now instead of when they are first drawn.
+void LoadAtlas(std::string_view atlas, bool dense);
 void UnloadAtlas(std::string_view atlas);
 void UnloadAll();
 

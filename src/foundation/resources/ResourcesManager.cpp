@@ -75,6 +75,11 @@ bool ResourcesManager::LoadAtlas(std::string_view name) {
     return Pictures::HasAtlas(name);
 }
 
+void ResourcesManager::LoadAtlasTexture(std::string_view name) {
+    // Which density is drawn depends on the window and on the camera's zoom.
+    for (const bool dense : {false, true}) Pictures::LoadAtlas(name, dense);
+}
+
 void ResourcesManager::UnloadAtlasTexture(std::string_view name) {
     Pictures::UnloadAtlas(name);
 }

@@ -30,6 +30,7 @@ public:
 
     // Whether there is such an atlas. Its pixels are read when they are first drawn, also after unloading.
     static bool LoadAtlas(std::string_view name);
+    static void LoadAtlasTexture(std::string_view name);
     static void UnloadAtlasTexture(std::string_view name);
 
     // Forgets the resources of every kind in the type's unload group.

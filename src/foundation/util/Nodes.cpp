@@ -1,7 +1,23 @@
 #include "foundation/util/Nodes.h"
 
+#include "engine/base/Format.h"
 #include "engine/input/Collider.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Drawable.h"
+
+namespace {
+
+void DrawTree(Node& node, Canvas& canvas) {
+    if (Drawable* drawable = node.GetDrawable(); drawable && drawable->IsEnabled()) {
+        canvas.Prepare({}, 1, drawable->Bounds(), {});
+        drawable->Draw(canvas);
+    }
+    for (Node* child : node.Children()) {
+        if (child->IsActive()) DrawTree(*child, canvas);
+    }
+}
+
+}  // namespace
 
 namespace Util {
 
@@ -51,6 +67,16 @@ Node* SetMeshCollider(Node* node, bool isTrigger, Layer layer, std::string_view 
 
 void RemoveMesh(Node* node) {
     if (node) Component::SetEnabled(node->GetDrawable(), false);
+}
+
+std::string PolyCounter(Node* node) {
+    if (!node) return {};
+    Canvas canvas;
+    DrawTree(*node, canvas);
+    size_t vertices = 0;
+    for (const DrawBatch& batch : canvas.Batches()) vertices += batch.vertices.size();
+    // Everything is drawn in quads: four vertices, two triangles.
+    return Format("{0} triangles = {1}, vertices = {2}", node->Name(), vertices / 2, vertices);
 }
 
 void DestroyAllChilds(Node* node) {

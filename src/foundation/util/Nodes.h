@@ -31,6 +31,8 @@ Node* SetMeshCollider(Node* node, bool isTrigger, Layer layer, std::string_view 
 
 // Stops the node itself from drawing.
 void RemoveMesh(Node* node);
+// Tells how much the node and its active children draw.
+std::string PolyCounter(Node* node);
 void DestroyAllChilds(Node* node);
 // Among the direct children only.
 Node* FindChild(Node* parent, std::string_view childName);
