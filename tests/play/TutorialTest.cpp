@@ -56,8 +56,11 @@ protected:
     // A finger whose target is missing or out of sight falls back to the middle of the screen.
     static void ExpectLightOnItsTarget(const SeenTarget& target) {
         if (target.handler != "Click_TouchFingerTutorial") return;
-        EXPECT_NE(Node::Root().Find("steps")->Child(Step() - 1)->Find("light")->Position(), Vec2(0))
-            << "step " << Step();
+        Node* step = Node::Root().Find("steps")->Child(Step() - 1);
+        const Vec2 light = step->Find("light")->Position();
+        EXPECT_NE(light, Vec2(0)) << "step " << Step();
+        const Vec2 fromSpeech = light - step->Find("speech")->Position();
+        EXPECT_FALSE(step->Find("speech/highlight")->Box().Contains(fromSpeech)) << "the words cover step " << Step();
     }
 };
 

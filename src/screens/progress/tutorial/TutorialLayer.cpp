@@ -23,6 +23,11 @@ constexpr int kImageLayOut = -1;
 constexpr int kTouchGaugeStep = 2;
 constexpr int kFarewellStep = 16;
 constexpr Vec2 kSmallestLight{110};
+// The heights of the guide's box, by a step's layout.
+constexpr float kHeights[] = {0, -177, -310, 123};
+constexpr int kLowLayOut = 2;
+constexpr int kHighLayOut = 3;
+constexpr float kWordsMargin = 30;
 
 // Where a node lies on the screen, in the interface's units from its middle. None when it is out of sight.
 std::optional<Rect> PlaceOnScreen(const Node& node) {
@@ -84,7 +89,6 @@ void TutorialLayer::InitLayer(const TutorialData* row) {
 }
 
 void TutorialLayer::SetLayOut(int index) {
-    constexpr float kHeights[] = {0, -177, -310, 123};
     isImageTutorial = index == kImageLayOut;
     SetActive(mImageObj, isImageTutorial);
     SetActive(mDavidObj, !isImageTutorial);
@@ -152,6 +156,15 @@ void TutorialLayer::FingerObjTransformSetting() {
     const bool lit = place || mData->TouchFingerActive;
     mFingerObj->SetPosition(place ? place->Centre() : Vec2{0});
     mFingerObj->SetSize(lit ? glm::max(place.value_or(Rect{}).Size(), kSmallestLight) : Vec2{0});
+    if (place) KeepWordsOff(place->Centre());
+}
+
+// No one layout suits a target that scrolls, such as the next street on the map.
+void TutorialLayer::KeepWordsOff(Vec2 target) {
+    if (!mDavidLayoutObj || !mHighlightBox) return;
+    if (mHighlightBox->Box().Grown(kWordsMargin).Contains(target - mDavidLayoutObj->Position())) {
+        SetLayOut(target.y < 0 ? kHighLayOut : kLowLayOut);
+    }
 }
 
 void TutorialLayer::Click_TouchBox() {

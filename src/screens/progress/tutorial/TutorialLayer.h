@@ -38,6 +38,7 @@ private:
     void CharacterIdle();
     Node* Target() const;
     void FingerObjTransformSetting();
+    void KeepWordsOff(Vec2 target);
     void DoEventQuestType(QuestType quest);
     void PressTarget();
 
