@@ -1,7 +1,7 @@
 #include "services/NotificationManager.h"
 
 #include <algorithm>
-#include <ranges>
+#include <algorithm>
 
 #include "engine/base/Logging.h"
 #include "foundation/PrefsManager.h"
@@ -75,5 +75,6 @@ std::optional<int64_t> NotificationManager::SecondsToSoonest(DueTimes& times) {
     const DateTime now = WallClock::Now();
     std::erase_if(times, [now](const auto& entry) { return entry.second <= now; });
     if (times.empty()) return std::nullopt;
-    return (std::ranges::min(std::views::values(times)) - now).Ticks() / TimeSpan::kTicksPerSecond;
+    const DateTime soonest = std::ranges::min_element(times, {}, &DueTimes::value_type::second)->second;
+    return (soonest - now).Ticks() / TimeSpan::kTicksPerSecond;
 }

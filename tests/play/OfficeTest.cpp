@@ -124,7 +124,8 @@ TEST_F(OfficeScreens, ABackupRestoresTheGameInAnotherDataFolder) {
         Look("UploadPopup");
         Tap("Click_Upload");
     });
-    Prefs::DeleteAll();
+    UseDataFolder(DataFolder() / "other-machine");
+    ASSERT_FALSE(Prefs::HasKey(Config::SAVE_GOLD_KEY));
     Settings::Set("cloud_dir", useCloud);
     Enter("young");
     Tap("Click_SettingPopoup");

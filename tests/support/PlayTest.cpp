@@ -110,6 +110,12 @@ void PlayTest::UseScreenSize(IVec2 size) {
     mDriver.emplace(mOptions);
 }
 
+void PlayTest::UseDataFolder(const std::filesystem::path& folder) {
+    CloseDriver();
+    mOptions.dataDir = folder;
+    mDriver.emplace(mOptions);
+}
+
 void PlayTest::EnterGame() {
     Start();
     Tap("SceneLoad");

@@ -38,6 +38,7 @@ protected:
     void EarlierRun(const std::function<void()>& play);
     // Before `Start`.
     void UseScreenSize(IVec2 size);
+    void UseDataFolder(const std::filesystem::path& folder);
 
     // A scene of the game or of tests/fixtures/layouts/Scenes/; by default the splash.
     void Start(const std::string& scene = {}) { Game().Start(scene); }
@@ -71,7 +72,7 @@ protected:
     std::filesystem::path Shot(const std::string& name);
 
     Driver& Game() { return *mDriver; }
-    const std::filesystem::path& DataFolder() const { return mFolder.Path(); }
+    const std::filesystem::path& DataFolder() const { return mOptions.dataDir; }
 
 private:
     void CloseDriver();

@@ -1,7 +1,5 @@
 #include "engine/input/Collider.h"
 
-#include <ranges>
-
 #include "engine/base/Immortal.h"
 #include "engine/layout/Schema.h"
 #include "engine/render/Camera.h"
@@ -62,7 +60,9 @@ std::vector<Collider*> Collider::CastPoint(Vec2 worldPoint, Layer layer) {
 }
 
 Collider* Collider::AtScreenPoint(Vec2 point) {
-    for (const Camera* camera : Camera::All() | std::views::reverse) {
+    const auto& cameras = Camera::All();
+    for (auto last = cameras.rbegin(); last != cameras.rend(); ++last) {
+        const Camera* camera = *last;
         const Vec2 rootPoint = camera->ScreenToWorld(point) * kUnitsPerWorldUnit;
         Collider* front = nullptr;
         for (Collider* collider : Running()) {

@@ -144,11 +144,12 @@ void PangoTypesetter::SetLanguage(std::string_view tag) {
 
 ShapedText PangoTypesetter::Shape(std::string_view text, float fontSize, float width, TextAlign align) {
     const int wrapAt = width > 0 && fontSize > 0 ? ToInt(width / fontSize * kUnitsPerEm) : kNoWrapping;
-    auto found = mShaped.find(std::tuple(text, wrapAt, align));
+    const Request request(text, wrapAt, align);
+    auto found = mShaped.find(request);
     if (found == mShaped.end()) {
         if (!mShaper) mShaper = std::make_unique<Shaper>(mLanguage, *mGlyphs);
         if (mShaped.size() >= kMostCachedTexts) mShaped.clear();
-        found = mShaped.emplace(Request(text, wrapAt, align), mShaper->Shape(Repaired(text), wrapAt, align)).first;
+        found = mShaped.emplace(request, mShaper->Shape(Repaired(text), wrapAt, align)).first;
     }
 
     ShapedText shaped = found->second;

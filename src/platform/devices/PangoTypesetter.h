@@ -31,5 +31,5 @@ private:
     std::unique_ptr<Shaper> mShaper;
     std::string mLanguage = "en";
     // At the font size 1.
-    std::map<Request, ShapedText, std::less<>> mShaped;
+    std::map<Request, ShapedText> mShaped;
 };

@@ -45,7 +45,8 @@ void Timef::SetTimestamp(int64_t milliseconds) {
 }
 
 DateTime Timef::time() {
-    return ToDateTime(static_cast<double>(timestamp() / 1000));
+    const int64_t wholeSeconds = timestamp() / 1000;
+    return ToDateTime(static_cast<double>(wholeSeconds));
 }
 
 DateTime Timef::ToDateTime(double seconds) {
