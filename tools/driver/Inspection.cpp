@@ -41,6 +41,15 @@ std::string HandlerOf(const Node& node) {
     return {};
 }
 
+// Whether a box lies over all of this part of the window, as the shade behind a popup does.
+bool Covers(const Collider& collider, const Rect& rect) {
+    const Node& node = collider.GetNode();
+    return collider.Radius() == 0 && std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
+               const Rect box = InWindow(*camera, node, collider.Area()).Grown(0.5f);
+               return camera->Shows(node.GetLayer()) && box.Contains(rect.At({0, 0})) && box.Contains(rect.At({1, 1}));
+           });
+}
+
 std::optional<SeenTarget> AsTarget(const Node& node) {
     const Collider* collider = node.Get<Collider>();
     const std::string handler = collider ? HandlerOf(node) : "";
@@ -53,6 +62,8 @@ std::optional<SeenTarget> AsTarget(const Node& node) {
             const Vec2 point = rect.At(probe);
             const Collider* hit = Collider::AtScreenPoint({point.x, Screen::Size().y - point.y});
             if (hit && &hit->GetNode() == &node) return SeenTarget{node.Path(), handler, rect, point};
+            // Most of the street is covered most of the time, and each probe asks every collider.
+            if (hit && probe == Probes().front() && Covers(*hit, rect)) break;
         }
     }
     return std::nullopt;
