@@ -1,7 +1,6 @@
 #include "services/NotificationManager.h"
 
 #include <algorithm>
-#include <algorithm>
 
 #include "engine/base/Logging.h"
 #include "foundation/PrefsManager.h"
