@@ -4,6 +4,7 @@
 #include "engine/base/Logging.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Schema.h"
+#include "engine/render/Drawable.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
@@ -20,6 +21,7 @@
 #include "ui/sound/SoundController.h"
 #include "ui/widgets/TimerUI.h"
 #include "world/landscapes/LandScapeManager.h"
+#include "world/streets/StreetManager.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ constexpr float kTimerIconScale = 0.65f;
 REGISTER_COMPONENT(LandScapeSlot, Component);
 
 void LandScapeSlot::Describe(Schema<LandScapeSlot>& schema) {
+    schema.Field("mGround", &LandScapeSlot::mGround);
+    schema.Field("mLastPosition", &LandScapeSlot::mLastPosition);
+    schema.Field("mLastOrder", &LandScapeSlot::mLastOrder);
     schema.Field("mUpgradeEffect", &LandScapeSlot::mUpgradeEffect);
     schema.Field("mEmpty", &LandScapeSlot::mEmpty);
     schema.Field("mLandscapeImg", &LandScapeSlot::mLandscapeImg);
@@ -66,10 +71,20 @@ void LandScapeSlot::Refresh() {
                                         user.GetBuildingSlotCount(BuildingSlotLocateDir::Top);
     GetNode().SetActive(open);
     if (open) {
+        KeepOnStreet();
         RefreshLandScapeImg();
     } else if (mLandScape) {
         std::exchange(mLandScape, nullptr)->RealeaseSlot();
     }
+}
+
+// The last slot's own place is on the very end of the street, where the camera shows only half of it.
+void LandScapeSlot::KeepOnStreet() {
+    using enum BuildingSlotLocateDir;
+    const Street& street = *StreetManager::Instance().SelectStreet();
+    if (!mGround || ChildNum() != street.SlotCount(Bottom) + street.SlotCount(Top)) return;
+    mGround->SetPosition(mLastPosition);
+    if (auto* panel = GetNode().Get<Panel>()) panel->SetOrder(mLastOrder);
 }
 
 void LandScapeSlot::RefreshLandScapeImg() {

@@ -36,6 +36,7 @@ public:
 private:
     enum class Prize { Gold, Dia };
 
+    void KeepOnStreet();
     void RefreshLandScapeImg();
     std::string ClockKey() const;
     void LoadGoldPop_LandData();
@@ -50,6 +51,10 @@ private:
     void DestoryBubble();
     void CreateRewardEffect(Prize prize, int64_t amount);
 
+    // What stands on the ground, and its place and draw order when this is the street's last slot.
+    Ref<Node> mGround;
+    Vec2 mLastPosition{0};
+    int mLastOrder = 0;
     Ref<Node> mUpgradeEffect;
     Ref<Node> mEmpty;
     Ref<Sprite> mLandscapeImg;
