@@ -19,6 +19,8 @@ public:
     static void Describe(Schema<ParticleEffect>& schema);
 
     void DeActiveObj() { GetNode().SetActive(false); }
+    // The particles end by themselves.
+    void SetOffTime(float /*seconds*/) {}
 };
 
 // Marks a node that draws a skeleton.

@@ -120,9 +120,16 @@ void GuestObject::RefreshGuest(bool isFirst) {
     CheckPurPose();
 }
 
+int GuestObject::purposeCount() const {
+    return std::max(std::min(pCount, static_cast<int>(mPurPoseList.size()) - 1), 0);
+}
+
+void GuestObject::SetPurposeCount(int position) {
+    pCount = position >= 0 && position < std::ssize(mPurPoseList) ? position : 0;
+}
+
 void GuestObject::SetSelectSlotTransfromList() {
-    pCount = std::max(std::min(pCount, static_cast<int>(mPurPoseList.size()) - 1), 0);
-    mSelectSlot = mPurPoseList.empty() ? nullptr : mPurPoseList[pCount];
+    mSelectSlot = mPurPoseList.empty() ? nullptr : mPurPoseList[purposeCount()];
 }
 
 void GuestObject::CheckPurPose() {
@@ -131,7 +138,7 @@ void GuestObject::CheckPurPose() {
 
 void GuestObject::CheckNextPurpose() {
     const BuildingSlot* before = mSelectSlot;
-    if (++pCount >= std::ssize(mPurPoseList)) pCount = 0;
+    SetPurposeCount(purposeCount() + 1);
     SetSelectSlotTransfromList();
     if (mSelectSlot == before) return ChangeState(StreetMove);
     CheckPurPose();
@@ -277,6 +284,10 @@ void GuestObject::GoInside() {
     SoundController::Instance().EffectOrder();
     SetSorting(mEffect, SortingLayer::Default, msortingorder);
     SkeletonEffectManager::Instance().PlayEffectOnce(mEffect, [this] { SetActive(mEffect, false); });
+    EffectCompleteNextBuy();
+}
+
+void GuestObject::EffectCompleteNextBuy() {
     mSelectSlot->GuestEntranceBuilding(this);
     mSelectSlot->GaugeStart();
 }

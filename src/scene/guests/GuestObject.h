@@ -49,6 +49,8 @@ public:
 
     GuestState State() const { return mstate; }
     void ChangeState(GuestState state);
+    // No state has anything to undo.
+    void ExitState() {}
     BusGuestState BusState() const { return mBusState; }
     void ChangeBusState(BusGuestState state);
     // It has neither joined a line nor given up.
@@ -59,7 +61,15 @@ public:
     const BuildingSlot* PurposeSlot() const { return mPurposeSlot; }
     // Its position in the line, or -1.
     int WaitSlotIndex() const;
+    // Its position in the list of buildings to try. One outside the list is set as 0.
+    int purposeCount() const;
+    void SetPurposeCount(int position);
     int SortingOrder() const { return msortingorder; }
+    void SetSortingOrder(int order);
+
+    // Guests decide at once, without hesitating in front of a building.
+    bool CheckWorryAnimationAvailable() const { return false; }
+    void CheckBuildingFrontAnimation(const Action& action) const { Run(action); }
 
     void Update() override;
 
@@ -78,6 +88,7 @@ private:
     void WaitUnseen();
     void Reappear();
     void GoInside();
+    void EffectCompleteNextBuy();
     void UseBuilding();
     void Leave();
     void WalkOut();
@@ -94,7 +105,6 @@ private:
     // The looks.
     bool IsOnTopRow() const { return SlotDirection == BuildingSlotLocateDir::Top; }
     void Dress(const GuestData& data, SortingLayer layer);
-    void SetSortingOrder(int order);
     void SortByHeight();
     void ShowCharacter(bool shown);
     void CheckLeftRightDirection(GuestMoveDirection direction);

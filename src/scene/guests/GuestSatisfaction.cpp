@@ -29,6 +29,14 @@ bool ReadFlag(const Json& stored) {
     return stored == Json(1);
 }
 
+// The record is looked up again, as the list may have been renewed by then.
+bool DeferToTutorialEnd(std::string_view name, void (GuestSatisfaction::*check)(BuildingSlotLocateDir),
+                        BuildingType type, BuildingSlotLocateDir dir) {
+    return TutorialManager::DeferToEnd(Format("{0} {1} {2}", name, NameOf(type), NameOf(dir)), [check, type, dir] {
+        if (GuestSatisfaction* record = VLUser::Instance().GetGuestSatisfaction(type)) (record->*check)(dir);
+    });
+}
+
 }  // namespace
 
 GuestSatisfaction::GuestSatisfaction(const Json& stored)
@@ -94,14 +102,6 @@ int GuestSatisfaction::BadActiveLimit() {
     return BadDefaultLimit() + ConfigTable::GuestBadActiveIncreaseValue();
 }
 
-// The record is looked up again, as the list may have been renewed by then.
-static bool DeferToTutorialEnd(std::string_view name, void (GuestSatisfaction::*check)(BuildingSlotLocateDir),
-                               BuildingType type, BuildingSlotLocateDir dir) {
-    return TutorialManager::DeferToEnd(Format("{0} {1} {2}", name, NameOf(type), NameOf(dir)), [check, type, dir] {
-        if (GuestSatisfaction* record = VLUser::Instance().GetGuestSatisfaction(type)) (record->*check)(dir);
-    });
-}
-
 void GuestSatisfaction::CheckWowPopup(BuildingSlotLocateDir dir) {
     Tally* tally = TallyOf(dir);
     if (!tally || tally->wowShown || !GameUI::HasInstance()) return;
@@ -116,8 +116,12 @@ void GuestSatisfaction::CheckWowPopup(BuildingSlotLocateDir dir) {
     GameUI::Instance()->POP_Wow(data);
 }
 
+const RewardPoolData* GuestSatisfaction::mWowRewardData() {
+    return RewardPoolTable::GetData(GoodWowRewardID);
+}
+
 RewardResult GuestSatisfaction::WowReward(BuildingSlotLocateDir dir) const {
-    const RewardPoolData* pool = RewardPoolTable::GetData(GoodWowRewardID);
+    const RewardPoolData* pool = mWowRewardData();
     if (!pool) return {};
     BuildingManager& buildings = BuildingManager::Instance();
     const RewardResult entry = pool->Entry(buildings.GetTypeBuildingTopGrade(mBuildingType, dir) - 1);

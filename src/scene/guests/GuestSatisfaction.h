@@ -5,6 +5,7 @@
 
 class Building;
 class Json;
+class RewardPoolData;
 struct RewardResult;
 
 // The guests of one building type who were served and who left unserved, for each row of the street.
@@ -38,6 +39,7 @@ public:
     // Negative on a street that never warns.
     static int BadDefaultLimit();
     static int BadActiveLimit();
+    static const RewardPoolData* mWowRewardData();
 
     // Runs after every report, counted or not.
     Action m_callback;

@@ -28,24 +28,24 @@ void GuestTypeController::Refresh() {
     if (mIsOperate) mType = building->GetBuildingType();
 }
 
-float GuestTypeController::Guestpermin() const {
+float GuestTypeController::CalulateGuestperMin() const {
     return Ratio(60, static_cast<float>(StreetGuestInterval) * (VLUser::Instance().isMarketingBuff() ? 0.5f : 1));
 }
 
 void GuestTypeController::CreateStreetGuest(BuildingType type) {
     const Vec2 start = GuestManager::Instance()->GetPointNear(StartPosition);
     if (const GuestData* data = GuestManager::GetGuestData(type)) {
-        CreateGuestObj(start).InitGuestObj(*data, mDir, ChildNum(), false);
+        PlaceGuest(start).InitGuestObj(*data, mDir, ChildNum(), false);
     }
 }
 
 void GuestTypeController::CreateBusGuest(Vec2 stop, int sortingOrder) {
     if (const GuestData* data = GuestManager::GetGuestData(mType)) {
-        CreateGuestObj(stop).InitBusGuest(*data, SortingLayer::ForeGround, sortingOrder, mDir, ChildNum());
+        PlaceGuest(stop).InitBusGuest(*data, SortingLayerName, sortingOrder, mDir, ChildNum());
     }
 }
 
-GuestObject& GuestTypeController::CreateGuestObj(Vec2 worldPoint) {
+GuestObject& GuestTypeController::PlaceGuest(Vec2 worldPoint) {
     GuestObject& guest = *Instantiate<GuestObject>(mTemplate, &GetNode());
     guest.GetNode().SetWorldPosition(worldPoint);
     return guest;

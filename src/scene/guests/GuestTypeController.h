@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Drawable.h"
 #include "foundation/BVBehaviour.h"
 #include "world/buildings/BuildingTypes.h"
 
@@ -9,6 +10,9 @@ class Layout;
 // The spawn point of one building slot. Its guests come from the nearer end of the street and try that slot first.
 class GuestTypeController final : public BVBehaviour {
 public:
+    // The layer of the guests who come by bus.
+    static constexpr SortingLayer SortingLayerName = SortingLayer::ForeGround;
+
     static void Describe(Schema<GuestTypeController>& schema);
 
     void InitController(BuildingSlotLocateDir row, const Layout* guestTemplate);
@@ -19,16 +23,20 @@ public:
     BuildingType Type() const { return mType; }
     Node* GetPosition() const { return StartPosition; }
     // An estimate from `StreetGuestInterval`.
-    float Guestpermin() const;
+    float CalulateGuestperMin() const;
+    float Guestpermin() const { return CalulateGuestperMin(); }
+    // Every guest sets out at once, so none is ever held back here.
+    int GetOverGuestCount() const { return 0; }
 
     // One guest who takes any building, and one who wants this point's type.
     void CreateAllTypeGuest() { CreateStreetGuest(BuildingType::None); }
     void GuestInisiate() { CreateStreetGuest(mType); }
+    void CreateGuestObj(int /*count*/) { GuestInisiate(); }
     void CreateBusGuest(Vec2 stop, int sortingOrder);
 
 private:
     void CreateStreetGuest(BuildingType type);
-    GuestObject& CreateGuestObj(Vec2 worldPoint);
+    GuestObject& PlaceGuest(Vec2 worldPoint);
 
     BuildingSlotLocateDir mDir = BuildingSlotLocateDir::None;
     BuildingType mType = BuildingType::None;

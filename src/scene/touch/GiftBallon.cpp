@@ -84,8 +84,11 @@ void GiftBallon::StayInvoke() {
 }
 
 void GiftBallon::Click_Ballon() {
-    if (mstate == AnimationState::None) return;
-    if (mType == BallonType::Normal) return GetNormalReward();
+    if (mstate != AnimationState::None) GetReward(mType);
+}
+
+void GiftBallon::GetReward(BallonType type) {
+    if (type == BallonType::Normal) return GetNormalReward();
     AdvertisementManager::Instance()->ShowRewardADVideo(ADViewRewardType::Ads_common, [self = Ref(this)](bool watched) {
         if (watched && self) self->GetRareReward();
     });

@@ -28,6 +28,7 @@ public:
 private:
     void Fly(const Node& from, const Node& to, float seconds, AnimationState then);
     void StayInvoke();
+    void GetReward(BallonType type);
     void GetNormalReward();
     void GetRareReward();
     void CreateEffectReward();

@@ -54,6 +54,7 @@ void DropVanished(std::vector<Ref<SlotGuest>>& guests) {
 
 }  // namespace
 
+REGISTER_COMPONENT(BuildingObject, Component);
 REGISTER_COMPONENT(BuildingSlot, Component);
 
 void BuildingSlot::Describe(Schema<BuildingSlot>& schema) {
@@ -61,6 +62,7 @@ void BuildingSlot::Describe(Schema<BuildingSlot>& schema) {
     schema.Field("mOtherPanel", &BuildingSlot::mOtherPanel);
     schema.Field("mSkeletonsDepth", &BuildingSlot::mSkeletonsDepth);
     schema.Field("mBuffSkeleton", &BuildingSlot::mBuffSkeleton);
+    schema.Field("BulidingObj", &BuildingSlot::BulidingObj);
     schema.Field("mCenterAnchor", &BuildingSlot::mCenterAnchor);
     schema.Field("mBuildingEntrance", &BuildingSlot::mBuildingEntrance);
     schema.Field("mPath_1", &BuildingSlot::mPath_1);

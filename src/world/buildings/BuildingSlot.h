@@ -20,6 +20,13 @@ class Texture;
 enum class BuildingInfoState { None, Lock, Empty, Building };
 enum class BuildingEntranceState { Entrance, Wait, Fail };
 
+// Ties a node to a building and to the place of its slot.
+class BuildingObject final : public Component {
+public:
+    Building* mBuilding = nullptr;
+    Ref<Node> m_SlotTransform;
+};
+
 // One plot of the street. It shows what stands there, answers taps, and takes guests through its line and its seats
 // to the payment.
 class BuildingSlot final : public BVBehaviour {
@@ -89,6 +96,7 @@ public:
     void Update() override;
 
     Building* mBuilding = nullptr;
+    Ref<BuildingObject> BulidingObj;
     Ref<Node> mCenterAnchor;
     // A guest walks to `mPurpose`, on to the x of `mPath_1`, up to the y of `mPath_2`, along the waiting places, and
     // from the first of those up to the y of `mBuildingEntrance`.

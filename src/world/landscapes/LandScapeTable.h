@@ -23,6 +23,7 @@ struct LandScapeData : BVEntity {
 
     // A long Korean name is broken into lines; `defaultName` never is.
     std::string name() const;
+    std::string _name() const { return name(); }
     const std::string& defaultName() const { return BVEntity::name(); }
     // `ImageName`, or a stand-in when there is no such picture.
     std::string_view PictureName() const;
