@@ -17,7 +17,7 @@ bool Spend(int64_t& balance, int64_t price) {
 }
 
 int64_t LoadBalance(std::string_view key, int64_t whenAbsent) {
-    return Prefs::HasKey(key) ? Stored::GetInt64(key).value_or(0) : whenAbsent;
+    return Prefs::HasKey(key) ? std::max<int64_t>(Stored::GetInt64(key).value_or(0), 0) : whenAbsent;
 }
 
 }  // namespace
