@@ -146,7 +146,8 @@ void Monkey::PressBack() {
 }
 
 void Monkey::Idle() {
-    const float seconds = mRandom.Range(1.0f, 8.0f);
+    // Now and then long enough for gifts, complaints and the sleep screen to come.
+    const float seconds = mRandom.Range(1.0f, mRandom.Value() < 0.05f ? 400.0f : 8.0f);
     Note(fmt::format("waits {:.1f} s", seconds));
     Wait(seconds);
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/Logging.h"
+#include "engine/base/Text.h"
 #include "player/Wealth.h"
 #include "tests/support/PlayTest.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr int kStepsBetweenEscapes = 100;
 
 // A longer course, or another one:
-//     VELLORAN_MONKEY_STEPS=20000 VELLORAN_MONKEY_SEED=7 build-sanitize/velloran-tests --gtest_filter='*Monkey*rich'
+//     VELLORAN_MONKEY_STEPS=20000 VELLORAN_MONKEY_SEED=7 build-sanitize/velloran-tests --gtest_filter='*Monkey*full'
 // VELLORAN_MONKEY_ALOUD=1 prints each deed before it is done.
 class MonkeyPlay : public PlayTest, public testing::WithParamInterface<std::string> {};
 
@@ -21,7 +22,9 @@ TEST_P(MonkeyPlay, FindsNoCrashNoDebtAndNoDeadEnd) {
     const int steps = NumberFromEnvironment("VELLORAN_MONKEY_STEPS", 300);
     const int seed = NumberFromEnvironment("VELLORAN_MONKEY_SEED", 1);
     GameRandom() = RandomSource(seed);
-    if (GetParam() != "new") LoadSave(GetParam());
+    for (const std::string_view save : Split(GetParam(), '_')) {
+        if (save != "new") LoadSave(std::string(save));
+    }
     SetLoggingEnabled(false);
     Start();
 
@@ -45,7 +48,7 @@ TEST_P(MonkeyPlay, FindsNoCrashNoDebtAndNoDeadEnd) {
     fmt::print("Popups seen: {}\n", fmt::join(seen, " "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, MonkeyPlay, testing::Values("new", "young", "rich", "full"),
+INSTANTIATE_TEST_SUITE_P(Saves, MonkeyPlay, testing::Values("new", "young_windfall", "rich_underway", "full"),
                          [](const auto& save) { return save.param; });
 
 }  // namespace
