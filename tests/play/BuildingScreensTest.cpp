@@ -4,7 +4,7 @@
 #include "player/RecordManager.h"
 #include "player/Wealth.h"
 #include "screens/street/hud/GameUI.h"
-#include "tests/support/SpendingTest.h"
+#include "tests/support/StreetScreensTest.h"
 #include "ui/localisation/LangPack.h"
 #include "ui/popups/PopupUI.h"
 #include "world/buildings/BuildingManager.h"
@@ -18,7 +18,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int kCoffeeShop = 1;
 constexpr int kPizzeria = 6;
 
 // A building in the bottom row of a save.
@@ -31,7 +30,7 @@ struct Shop {
     bool complete = true;
 };
 
-class BuildingScreens : public SpendingTest {
+class BuildingScreens : public StreetScreensTest {
 protected:
     // Enters a street with these buildings below, from the first slot on, and a burger bar above.
     void Enter(int64_t gold, const std::vector<Shop>& shops = {{}}, const std::string& more = {}) {
@@ -40,26 +39,6 @@ protected:
         for (int slot = 0; slot < std::ssize(shops); ++slot) records.push_back(Record(shops[slot], slot, "Bottom"));
         Stored::SetJson(Config::SAVE_STREET_BUILDING_KEY, records);
         EnterWith(gold, more);
-    }
-
-    // The stored record of a slot in the bottom row; null for an empty one.
-    static Json Saved(int slot) {
-        Json found;
-        Stored::ReadRecords(Config::SAVE_STREET_BUILDING_KEY, [&](const Json& record) {
-            if (record["SlotIndex"].AsInt() == slot && record["Direction"].ToText() == "Bottom") found = record;
-        });
-        return found;
-    }
-
-    static std::string Slot(int index, const std::string& handler) {
-        return Format("bottom/slot[{0}]/{1}", index, handler);
-    }
-
-    void Hold(const std::string& name, double seconds) {
-        WaitUntil([&] { return CanTap(name); });
-        Wait(0.2);
-        Game().Press(Targets(name).at(0).point);
-        Wait(seconds);
     }
 
 private:
@@ -77,85 +56,7 @@ private:
     }
 };
 
-// The price of a stat's levels above `from`, up to `to`, for a coffee shop.
-int64_t CostOfLevels(BuildStat stat, int from, int to) {
-    int64_t cost = 0;
-    for (int level = from; level < to; ++level) {
-        cost += BuildingStat(*BuildingTable::GetData(kCoffeeShop), stat, level).NextEnchantCost();
-    }
-    return cost;
-}
-
-const BuildingData& CoffeeShop() {
-    return *BuildingTable::GetData(kCoffeeShop);
-}
-
 }  // namespace
-
-TEST_F(BuildingScreens, ABuildingIsBuiltUpgradedRemodelledAndDemolished) {
-    Enter(100'000);
-    Tap(Slot(1, "OnClickEmpty"));
-    Look("build-list");
-    Tap("type0/BuildingCell[0]/buy");
-    EXPECT_THAT(Popups(), IsEmpty());
-    EXPECT_EQ(Spent(), CoffeeShop().BuildRequireValue);
-    EXPECT_EQ(Saved(1)["IsOperateBuilding"].ToText(), "False");
-
-    Tap(Slot(1, "Click_UnderConstructionShortenPopup"));
-    WaitUntil([&] { return Popups().empty(); }, CoffeeShop().BuildTime + 1);
-    Tap(Slot(1, "Click_CompleteConstruction"));
-    Tap(Slot(1, "OnClickBuilding"));
-    EXPECT_EQ(Saved(1)["IsOperateBuilding"].ToText(), "True");
-    Look("building-info-new");
-    EXPECT_EQ(Text("seatLine/condition"), "Needs Price Lv. 4");
-
-    Tap("priceLine/upgrade");
-    EXPECT_EQ(Spent(), CostOfLevels(BuildStat::Price, 0, 1));
-    EXPECT_EQ(Saved(1)["GoldLevel"].AsInt(), 1);
-
-    // Each level of a hold is stored with its price, before the finger lifts.
-    Hold("priceLine/upgrade", 1.1);
-    EXPECT_EQ(Saved(1)["GoldLevel"].AsInt(), 3);
-    EXPECT_EQ(Spent(), CostOfLevels(BuildStat::Price, 1, 3));
-    Wait(3);
-    Game().Release();
-    EXPECT_EQ(Saved(1)["GoldLevel"].AsInt(), 10);
-    EXPECT_EQ(Spent(), CostOfLevels(BuildStat::Price, 3, 10));
-
-    for (const char* line : {"seatLine", "waitLine", "seatLine", "waitLine"}) Tap(std::string(line) + "/upgrade");
-    EXPECT_EQ(Spent(), CostOfLevels(BuildStat::Seat, 0, 2) + CostOfLevels(BuildStat::Wait, 0, 2));
-    EXPECT_THAT(Popups(), ElementsAre("BuildingInfoPopup", "RemodelingPopup"));
-    Look("remodel");
-    Tap("forGold");
-    EXPECT_EQ(Spent(), CoffeeShop().RemodelingCosts_Gold[0]);
-    EXPECT_EQ(Saved(1)["mGradeLevel"].AsInt(), 2);
-    EXPECT_THAT(Popups(), IsEmpty());
-
-    // Sixteen levels in the row open its third slot, once the popup closes.
-    Tap(Slot(1, "OnClickBuilding"));
-    Tap("priceLine/upgrade");
-    Tap("priceLine/upgrade");
-    Tap("Click_Info_PriceBtn");
-    Look("building-info-details");
-    Tap("Click_Cancel");
-    EXPECT_THAT(Popups(), ElementsAre("BuildingSlotOpenPopup"));
-    EXPECT_EQ(Prefs::GetString(Config::SAVE_BUILDING_SLOT_KEY), "3/2");
-    Look("slot-open");
-    Tap("BuildingSlotOpenPopup/ok");
-
-    Spent();
-    Tap(Slot(1, "OnClickBuilding"));
-    Tap("Click_DestoryBuilding");
-    Look("demolition");
-    Tap("Click_Remove");
-    Tap("Click_Remove");
-    PressBack();
-    Look("demolition-blast");
-    WaitUntil([&] { return Popups().empty(); });
-    EXPECT_TRUE(Saved(1).IsNull());
-    EXPECT_FALSE(Saved(0).IsNull());
-    EXPECT_EQ(Spent(), 0);
-}
 
 TEST_F(BuildingScreens, CappingThePriceLastOpensOneRemodel) {
     Enter(100'000, {{.price = 9, .seats = 2, .queue = 2}});
@@ -178,7 +79,7 @@ TEST_F(BuildingScreens, AHoldEndsWithTheGold) {
     Hold("priceLine/upgrade", 2);
     EXPECT_TRUE(Shows(kNoGold));
     Game().Release();
-    EXPECT_EQ(Saved(0)["GoldLevel"].AsInt(), 43);
+    EXPECT_EQ(SavedBuilding(0)["GoldLevel"].AsInt(), 43);
     EXPECT_EQ(Spent(), 0);
 }
 
@@ -196,13 +97,13 @@ TEST_F(BuildingScreens, TooLittleToBuildChangesNothingAndSaysSo) {
     EXPECT_THAT(Popups(), ElementsAre("BuildingPopup", "WealthLackPopup"));
     EXPECT_EQ(Spent(), 0);
     EXPECT_EQ(Diamonds(), 20);
-    EXPECT_TRUE(Saved(1).IsNull());
+    EXPECT_TRUE(SavedBuilding(1).IsNull());
 
     Tap("WealthLackPopup/close");
     Wealth::Instance().AddDiamond(10);
     Tap("type1/BuildingCell[3]/buy");
     EXPECT_EQ(Diamonds(), 0);
-    EXPECT_EQ(Saved(1)["ID"].AsInt(), 8);
+    EXPECT_EQ(SavedBuilding(1)["ID"].AsInt(), 8);
 }
 
 TEST_F(BuildingScreens, TheLastRemodelTakesBothCurrenciesOrNeither) {
@@ -228,14 +129,14 @@ TEST_F(BuildingScreens, TheLastRemodelTakesBothCurrenciesOrNeither) {
     Tap("forBoth");
     WaitUntil([&] { return Shows(kNoGold); });
     EXPECT_EQ(Diamonds(), diamonds);
-    EXPECT_EQ(Saved(0)["mGradeLevel"].AsInt(), 4);
+    EXPECT_EQ(SavedBuilding(0)["mGradeLevel"].AsInt(), 4);
 
     Wealth::Instance().AddGold(gold);
     Spent();
     Tap("forBoth");
     EXPECT_EQ(Spent(), gold);
     EXPECT_EQ(Diamonds(), 0);
-    EXPECT_EQ(Saved(0)["mGradeLevel"].AsInt(), 5);
+    EXPECT_EQ(SavedBuilding(0)["mGradeLevel"].AsInt(), 5);
     EXPECT_THAT(Events(), Contains("upgrade_5"));
     EXPECT_EQ(std::ranges::count_if(MyOfficeBoxAwardManager::Instance().AwardList(), &Award::IsComplete), 1);
 }
@@ -258,19 +159,19 @@ TEST_F(BuildingScreens, AnAdShortensAConstructionEvenAfterItsPopupHasClosed) {
     Look("speed-up");
     Tap("Click_ADView");
     Wait(3);
-    EXPECT_EQ(Saved(0)["mADViewCount"].AsInt(0), 0);
+    EXPECT_EQ(SavedBuilding(0)["mADViewCount"].AsInt(0), 0);
 
     Script("ad reward");
     Tap("Click_ADView");
     WaitUntil([&] { return Popups().empty(); });
-    EXPECT_EQ(Saved(0)["mADViewCount"].AsInt(), 1);
+    EXPECT_EQ(SavedBuilding(0)["mADViewCount"].AsInt(), 1);
     EXPECT_THAT(Events(), Contains("ad_construction"));
 
     Tap(Slot(0, "Click_UnderConstructionShortenPopup"));
     Tap("Click_ADView");
     PopupUI::HidePopup();
-    ASSERT_EQ(Saved(0)["mADViewCount"].AsInt(), 1);
-    WaitUntil([&] { return Saved(0)["mADViewCount"].AsInt() == 2; });
+    ASSERT_EQ(SavedBuilding(0)["mADViewCount"].AsInt(), 1);
+    WaitUntil([&] { return SavedBuilding(0)["mADViewCount"].AsInt() == 2; });
 }
 
 TEST_F(BuildingScreens, ANewMarkLastsUntilItsTabIsSeenInTheBuildList) {

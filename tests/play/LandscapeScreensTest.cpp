@@ -4,7 +4,7 @@
 #include "foundation/Stored.h"
 #include "screens/progress/gacha/ResultGachaPopup.h"
 #include "screens/street/hud/GameUI.h"
-#include "tests/support/SpendingTest.h"
+#include "tests/support/StreetScreensTest.h"
 #include "ui/localisation/LangPack.h"
 #include "world/landscapes/LandScapeManager.h"
 
@@ -20,21 +20,12 @@ constexpr int kAppleTree = 6;
 constexpr int kFountain = 11;
 constexpr int kCarousel = 21;
 
-struct Owned {
-    int id = kFlowerBed;
-    int level = 1;
-    int pieces = 0;
-    int slot = LandScape::kNoSlot;
-
-    bool operator==(const Owned&) const = default;
-};
-
-class LandscapeScreens : public SpendingTest {
+class LandscapeScreens : public StreetScreensTest {
 protected:
-    void Enter(int64_t gold, const std::vector<Owned>& landscapes = {}, const std::string& more = {}) {
+    void Enter(int64_t gold, const std::vector<OwnedLandscape>& landscapes = {}, const std::string& more = {}) {
         LoadSave("young");
         Json::List records;
-        for (const Owned& land : landscapes) {
+        for (const OwnedLandscape& land : landscapes) {
             records.push_back(Json::Map{{"ID", land.id},
                                         {"EnchantLevel", land.level},
                                         {"CurrentCount", land.pieces},
@@ -42,43 +33,6 @@ protected:
         }
         Stored::SetJson(Config::SAVE_LANDSCAPE_KEY, records);
         EnterWith(gold, more);
-    }
-
-    static std::vector<Owned> Saved() {
-        std::vector<Owned> saved;
-        Stored::ReadRecords(Config::SAVE_LANDSCAPE_KEY, [&](const Json& record) {
-            saved.push_back({record["ID"].AsInt(), record["EnchantLevel"].AsInt(), record["CurrentCount"].AsInt(),
-                             record["LandSlotIndex"].AsInt()});
-        });
-        return saved;
-    }
-
-    static int SavedDraws() {
-        int draws = 0;
-        for (const Owned& land : Saved()) draws += 1 + land.pieces;
-        return draws;
-    }
-
-    void TapCell(int id) {
-        const std::string cell = Format("rows/Row[{0}]/cell[{1}]", (id - 1) / 4, (id - 1) % 4);
-        Wait(0.5);
-        for (int drags = 0; drags < 10 && !CanTap(cell); ++drags) {
-            Drag({320, 950}, {320, 800}, 1);
-            Wait(1);
-        }
-        Tap(cell);
-        Wait(0.5);
-    }
-
-    void RunMachine() {
-        Tap("Click_Action");
-        WaitUntil([&] { return Popups().back() == "ResultGachaPopup"; });
-    }
-
-    void FinishDraw() {
-        RunMachine();
-        Tap("Click_Skip");
-        Tap("ResultGachaPopup/ok");
     }
 };
 
@@ -105,16 +59,16 @@ TEST_F(LandscapeScreens, ADrawIsPaidOnceAndItsPrizeIsPlacedInThePlotThatWasTappe
     EXPECT_EQ(Text("basic/price"), "7,500");
     for (const LandScape& land : LandScapeManager::Instance().LandScapes()) EXPECT_FALSE(land.IsNew);
 
-    TapCell(Saved().front().id);
+    TapCell(SavedLandscapes().front().id);
     Tap("Click_SetupBuilding");
     EXPECT_THAT(Popups(), IsEmpty());
-    EXPECT_EQ(Saved().front().slot, 1);
+    EXPECT_EQ(SavedLandscapes().front().slot, 1);
 
     Tap("landscapes/slot[1]/landscape");
     Wait(0.5);
     EXPECT_FALSE(CanTap("Click_SetupBuilding"));
     Tap("Click_RealeaseLandScape");
-    EXPECT_EQ(Saved().front().slot, LandScape::kNoSlot);
+    EXPECT_EQ(SavedLandscapes().front().slot, LandScape::kNoSlot);
     EXPECT_TRUE(CanTap("landscapes/slot[1]/empty"));
     EXPECT_EQ(Spent(), 0);
 }
@@ -158,7 +112,7 @@ TEST_F(LandscapeScreens, ALevelUpIsPaidOnceAndASaleTurnsTheLevelsIntoGold) {
 
     Tap("LandScapeDetailPopup/upgrade");
     EXPECT_EQ(Spent(), LandScapeEnchantsTable::GetData(3)->EnchantPrice);
-    EXPECT_THAT(Saved(), ElementsAre(Owned{kFountain, 4, 1, 1}));
+    EXPECT_THAT(SavedLandscapes(), ElementsAre(OwnedLandscape{kFountain, 4, 1, 1}));
     EXPECT_EQ(Text("first/now"), promised);
     EXPECT_GT(LandScapeManager::Instance().Buff_Price(), buffBefore);
     EXPECT_FALSE(CanTap("LandScapeDetailPopup/upgrade"));
@@ -172,7 +126,7 @@ TEST_F(LandscapeScreens, ALevelUpIsPaidOnceAndASaleTurnsTheLevelsIntoGold) {
     EXPECT_THAT(Popups(), ElementsAre("RewardPopup"));
     PopupUI::HidePopup();
     EXPECT_EQ(Spent(), -worth);
-    EXPECT_THAT(Saved(), ElementsAre(Owned{kFountain, 1, 0, 1}));
+    EXPECT_THAT(SavedLandscapes(), ElementsAre(OwnedLandscape{kFountain, 1, 0, 1}));
 
     Tap("landscapes/slot[1]/landscape");
     Wait(0.5);
@@ -180,7 +134,7 @@ TEST_F(LandscapeScreens, ALevelUpIsPaidOnceAndASaleTurnsTheLevelsIntoGold) {
 }
 
 TEST_F(LandscapeScreens, ALevelUpWithoutTheGoldChangesNothing) {
-    const Owned land{.level = 20, .pieces = 500};
+    const OwnedLandscape land{.level = 20, .pieces = 500};
     Enter(0, {land});
     Tap("POP_DecorationPopBtn");
     TapCell(kFlowerBed);
@@ -189,7 +143,7 @@ TEST_F(LandscapeScreens, ALevelUpWithoutTheGoldChangesNothing) {
     Wait(0.5);
     EXPECT_TRUE(Shows(kNoGold));
     EXPECT_EQ(Spent(), 0);
-    EXPECT_THAT(Saved(), ElementsAre(land));
+    EXPECT_THAT(SavedLandscapes(), ElementsAre(land));
 }
 
 TEST_F(LandscapeScreens, ResultsShowEverySkillAndCountTheDiamondsOfTopLevelDuplicates) {

@@ -1,10 +1,15 @@
 #include "foundation/Config.h"
+#include "foundation/ConfigTable.h"
 #include "player/AttendanceManager.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "player/missions/MissionManager.h"
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopTable.h"
+#include "scene/touch/GiftBallon.h"
+#include "screens/progress/rewards/RewardPopup.h"
+#include "screens/progress/rewards/RewardPopupData.h"
+#include "screens/street/hud/GameUI.h"
 #include "tests/support/SpendingTest.h"
 #include "ui/popups/PopupUI.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
@@ -228,6 +233,53 @@ TEST_F(RewardScreens, TheOfflineBonusIsPaidEvenIfItsPopupClosesDuringTheAd) {
     PopupUI::HideAllPopup();
     WaitUntil([&] { return !Popups().empty(); });
     EXPECT_EQ(Gained()[0], reward * (Config::CONST_OFFLINE_ADVIEW_MULTIPLE - 1));
+}
+
+TEST_F(RewardScreens, TheOfflineBonusForDiamondsIsRefusedWithoutThemAndPaidOnce) {
+    LoadSave("young");
+    EnterWith(0, "set SAVE_CASH_KEY text 0");
+    StayAway(TimeSpan::FromHours(1));
+    const int64_t reward = Gained()[0];
+    Tap("OfflineRewardPopup/Click_Dia");
+    EXPECT_THAT(Popups(), ElementsAre("OfflineRewardPopup", "WealthLackPopup"));
+    EXPECT_THAT(Gained(), ElementsAre(0, 0, 0));
+    Tap("WealthLackPopup/close");
+
+    const int price = ConfigTable::OfflineDiaCostValue();
+    Wealth::Instance().AddDiamond(2 * price);
+    Gained();
+    TapTwice("OfflineRewardPopup/Click_Dia");
+    EXPECT_THAT(Popups(), ElementsAre("RewardPopup"));
+    EXPECT_GT(reward, 0);
+    EXPECT_THAT(Gained(), ElementsAre(reward * (Config::CONST_OFFLINE_DIA_MULTIPLE - 1), -price, 0));
+}
+
+TEST_F(RewardScreens, AMultipliedRewardPassesThirtyTwoBitsAndIsListedAsItWasPaid) {
+    Enter();
+    RewardPopupData reward(2'000'000'000, 50, 0, false);
+    reward.MultipleCount(2);
+    RewardPopup::Present(reward, true);
+    Wait(1);
+    EXPECT_THAT(Gained(), ElementsAre(4'000'000'000, 100, 0));
+    EXPECT_TRUE(Shows("4,000,000,000"));
+}
+
+TEST_F(RewardScreens, TheRareBalloonsGiftIsShownAfterItsAdAndReportedOnce) {
+    Enter();
+    GameUI::Instance()->mGiftBallon->SettingSkeleton(BallonType::Rare);
+    WaitUntil([&] { return CanTap("Click_Ballon"); }, 30);
+    Wait(2);
+    Tap(Targets("Click_Ballon").at(0).point);
+    WaitUntil([&] { return !Popups().empty(); });
+    EXPECT_THAT(Popups(), ElementsAre("GiftRewardPopup"));
+    EXPECT_THAT(Gained(), testing::Contains(testing::Gt(0)).Times(1));
+
+    Tap("Click_GiftRewardInfo");
+    Look("GiftChances");
+    EXPECT_EQ(std::ssize(Texts("chances/rate")), RewardPoolTable::GetData(42)->Count());
+    Tap("GiftRewardPopup/ok");
+    EXPECT_THAT(Gained(), ElementsAre(0, 0, 0));
+    EXPECT_THAT(Events(), testing::Contains(testing::MatchesRegex("ad_gift_.*x2")).Times(1));
 }
 
 }  // namespace

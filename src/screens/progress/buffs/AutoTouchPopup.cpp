@@ -5,10 +5,9 @@
 #include "engine/widgets/Label.h"
 #include "foundation/Config.h"
 #include "foundation/util/Widgets.h"
-#include "player/Wealth.h"
 #include "scene/GameLayer.h"
 #include "screens/CountedAd.h"
-#include "screens/street/hud/GameUI.h"
+#include "screens/PayDiamonds.h"
 #include "ui/sound/SoundController.h"
 
 REGISTER_COMPONENT(AutoTouchPopup, PopupUI);
@@ -28,10 +27,8 @@ void AutoTouchPopup::SetPopupInfo(PopupType type, PopupDataPtr data, Action ok, 
 }
 
 void AutoTouchPopup::Click_DiaTouch() {
-    if (Wealth::Instance().UseDiamond(Config::CONST_AUTO_TOUCH_DIA_VALUE)) return OnClickOK();
+    if (PayDiamonds(Config::CONST_AUTO_TOUCH_DIA_VALUE)) return OnClickOK();
     GameLayer::AnalyticsLogEvent(LogEventName::auto_touch_10);
-    GameUI::Instance()->POP_DiaLack();
-    SoundController::Instance().EffectFailBTN();
 }
 
 void AutoTouchPopup::Click_ADView() {

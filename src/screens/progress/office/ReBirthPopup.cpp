@@ -12,9 +12,8 @@
 #include "foundation/Util.h"
 #include "foundation/util/Widgets.h"
 #include "player/VLUser.h"
-#include "player/Wealth.h"
 #include "scene/GameLayer.h"
-#include "screens/street/hud/GameUI.h"
+#include "screens/PayDiamonds.h"
 #include "ui/localisation/LangPack.h"
 #include "ui/sound/SoundController.h"
 #include "world/streets/StreetManager.h"
@@ -95,10 +94,7 @@ void ReBirthPopup::ButtonSetting() {
 
 void ReBirthPopup::Click_Rebirth() {
     if (mAccepted) return;
-    if (!Wealth::Instance().UseDiamond(Config::CONST_REBIRTH_COST)) {
-        SoundController::Instance().EffectFailBTN();
-        return GameUI::Instance()->POP_DiaLack();
-    }
+    if (!PayDiamonds(Config::CONST_REBIRTH_COST)) return;
     if (!StreetManager::Instance().SellAllVelloran()) return LogError("ReBirth Fail");
     // The scene reloads at the end of the fade, so nothing may close the popup from here on.
     mAccepted = true;

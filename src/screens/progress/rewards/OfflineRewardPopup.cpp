@@ -11,9 +11,9 @@
 #include "player/Wealth.h"
 #include "scene/GameLayer.h"
 #include "screens/CountedAd.h"
+#include "screens/PayDiamonds.h"
 #include "screens/progress/rewards/RewardPopup.h"
 #include "screens/progress/rewards/RewardPopupData.h"
-#include "screens/street/hud/GameUI.h"
 #include "ui/localisation/LangPack.h"
 #include "ui/sound/SoundController.h"
 
@@ -78,10 +78,7 @@ void OfflineRewardPopup::Click_ADVIEW() {
 }
 
 void OfflineRewardPopup::Click_Dia() {
-    if (!Wealth::Instance().UseDiamond(ConfigTable::OfflineDiaCostValue())) {
-        GameUI::Instance()->POP_DiaLack();
-        return SoundController::Instance().EffectFailBTN();
-    }
+    if (!PayDiamonds(ConfigTable::OfflineDiaCostValue())) return;
     GrantBonus(BonusFor(Config::CONST_OFFLINE_DIA_MULTIPLE));
     OnClickCancel();
 }

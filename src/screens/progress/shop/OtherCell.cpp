@@ -7,12 +7,12 @@
 #include "foundation/Util.h"
 #include "foundation/util/Widgets.h"
 #include "player/VLUser.h"
-#include "player/Wealth.h"
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopStorageManager.h"
 #include "player/shop/ShopTable.h"
 #include "scene/GameLayer.h"
 #include "screens/CountedAd.h"
+#include "screens/PayDiamonds.h"
 #include "screens/progress/GreyOut.h"
 #include "screens/progress/rewards/RewardCell.h"
 #include "screens/progress/rewards/RewardPopup.h"
@@ -131,18 +131,14 @@ void OtherCell::Click_ADView() {
 
 void OtherCell::Click_AutoTouchBuyBtn() {
     if (!IsValid()) return;
-    GameUI& hud = *GameUI::Instance();
-    if (!Wealth::Instance().UseDiamond(mShopdata->Price)) {
-        hud.POP_DiaLack();
-        return SoundController::Instance().EffectFailBTN();
-    }
+    if (!PayDiamonds(mShopdata->Price)) return;
     SoundController::Instance().EffectMainBTN();
     ShopStorageManager::Instance().Purchase(mShopdata);
     VLUser::Instance().PurChaseAutoTouch();
     if (VLUser::Instance().AutoTouchPurChase() == 0) AutoTouchSetting();
     RewardPopup::Present(RewardPopupData(0, 0, 0, true));
     Refresh();
-    hud.CheckGuestBuff();
-    hud.RefreshBuffBox();
+    GameUI::Instance()->CheckGuestBuff();
+    GameUI::Instance()->RefreshBuffBox();
     GameLayer::LogEvent_Purchase(mShopdata);
 }

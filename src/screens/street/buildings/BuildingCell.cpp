@@ -8,6 +8,7 @@
 #include "foundation/Util.h"
 #include "foundation/util/Widgets.h"
 #include "player/Wealth.h"
+#include "screens/PayDiamonds.h"
 #include "screens/street/buildings/BuildingLooks.h"
 #include "screens/street/hud/GameUI.h"
 #include "ui/localisation/LangPack.h"
@@ -99,10 +100,8 @@ bool BuildingCell::Pay() const {
         GameUI::Instance()->POP_GoldLack();
         LogInfo("build Gold Less");
     } else {
-        if (Wealth::Instance().UseDiamond(m_data->BuildRequireValue)) return true;
-        GameUI::Instance()->POP_DiaLack();
+        if (PayDiamonds(m_data->BuildRequireValue)) return true;
         LogInfo("build Dia Less");
-        SoundController::Instance().EffectFailBTN();
     }
     return false;
 }

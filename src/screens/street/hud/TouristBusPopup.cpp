@@ -4,13 +4,12 @@
 #include "engine/widgets/Label.h"
 #include "foundation/Config.h"
 #include "player/VLUser.h"
-#include "player/Wealth.h"
 #include "player/missions/MissionManager.h"
 #include "scene/GameLayer.h"
 #include "scene/guests/GuestManager.h"
 #include "screens/CountedAd.h"
+#include "screens/PayDiamonds.h"
 #include "screens/street/hud/BusButton.h"
-#include "screens/street/hud/GameUI.h"
 #include "ui/localisation/LangPack.h"
 #include "ui/sound/SoundController.h"
 
@@ -45,10 +44,7 @@ void TouristBusPopup::OnDisable() {
 }
 
 void TouristBusPopup::Click_Dia() {
-    if (!Wealth::Instance().UseDiamond(Config::CONST_TOURIST_BUS_DIA)) {
-        GameUI::Instance()->POP_DiaLack();
-        return SoundController::Instance().EffectFailBTN();
-    }
+    if (!PayDiamonds(Config::CONST_TOURIST_BUS_DIA)) return;
     Run(mOkAction);
     OnClickOK();
     CreateGuest();

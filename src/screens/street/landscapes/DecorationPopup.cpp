@@ -13,6 +13,7 @@
 #include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "scene/GameLayer.h"
+#include "screens/PayDiamonds.h"
 #include "screens/street/hud/GameUI.h"
 #include "screens/street/landscapes/LandScapeCell.h"
 #include "ui/sound/SoundController.h"
@@ -120,9 +121,8 @@ void DecorationPopup::Click_RareGach() {
     const bool ticket = RareGachaTakesTicket();
     if (ticket) {
         Wealth::Instance().UseTicket(1);
-    } else if (!Wealth::Instance().UseDiamond(ConfigTable::RareGachaPriceValue())) {
-        GameUI::Instance()->POP_DiaLack();
-        return SoundController::Instance().EffectFailBTN();
+    } else if (!PayDiamonds(ConfigTable::RareGachaPriceValue())) {
+        return;
     }
     VLUtil::POP_RareGacha();
     RecordManager::Instance().Add(RecordType::GachaCount, 1);
