@@ -62,6 +62,7 @@ void ListGridBase::UpdateData(Rows list, int index) {
     mDataList = std::move(list);
     mItemN = CellsNeeded();
     SetMiddleCount(std::max(mItemN - 2, 0));
+    mFirstListObject->Show();
     Place(*mLastListObject, RowCount() - 1);
     RowCount() > 1 ? mLastListObject->Show() : mLastListObject->Hide();
     // The view measures the cells, so none may lie past the new end.
@@ -70,9 +71,9 @@ void ListGridBase::UpdateData(Rows list, int index) {
     mScrollView->RestrictWithinBounds();
 
     mIndex = ClampIndex(currentIndex());
-    SetItemData(*mFirstListObject, false);
-    SetItemData(*mLastListObject, false);
-    Reposition();
+    PlaceMiddleFrom(std::max(mIndex, 1));
+    SetPosition(false);
+    BindAllOrHide();
     ScrollLaterTo(index == kNoRow && showsLastRow(1) ? RowCount() - 1 : index);
     mStatus = Status::End;
 }
@@ -184,22 +185,32 @@ bool ListGridBase::SetItemData(ListObjectBase& cell, bool redraw) {
     }
 }
 
+void ListGridBase::BindAllOrHide() {
+    if (!SetItemData(*mFirstListObject, false)) mFirstListObject->Hide();
+    for (const auto& cell : std::exchange(mListObjectList, {})) {
+        const bool bound = SetItemData(*cell, false);
+        if (!bound) cell->Hide();
+        (bound ? mListObjectList : mCashListObjectList).push_back(cell);
+    }
+    if (!SetItemData(*mLastListObject, false)) mLastListObject->Hide();
+}
+
 void ListGridBase::SetIndex(int newIndex) {
     const int before = std::exchange(mIndex, ClampIndex(newIndex));
     if (std::abs(mScrollView->Scroll() - mPanelPosition) > 2 * CellLength()) {
         Reposition();
     } else if (mIndex != before) {
-        SetPosition();
+        SetPosition(true);
     }
 }
 
 void ListGridBase::Reposition() {
     PlaceMiddleFrom(std::max(mIndex, 1));
     for (const auto& cell : mListObjectList) SetItemData(*cell, true);
-    SetPosition();
+    SetPosition(true);
 }
 
-void ListGridBase::SetPosition() {
+void ListGridBase::SetPosition(bool redraw) {
     constexpr float kSlack = 10;
     mPanelPosition = mScrollView->Scroll();
     const float length = CellLength();
@@ -210,6 +221,6 @@ void ListGridBase::SetPosition() {
         const int next = intoView < -(length + kSlack) ? row + pool : intoView > length * (pool - 2) ? row - pool : row;
         if (next == row || next < 1 || next >= RowCount() - 1) continue;
         Place(*cell, next);
-        SetItemData(*cell, true);
+        if (redraw) SetItemData(*cell, true);
     }
 }

@@ -73,10 +73,12 @@ private:
     void PlaceEndLine();
     void DrawNextCell();
     bool SetItemData(ListObjectBase& cell, bool redraw);
+    // A cell that cannot take its row must not go on showing its former one.
+    void BindAllOrHide();
     void SetIndex(int newIndex);
     int ClampIndex(int index) const { return std::max(0, std::min(index, RowCount() - MiddleCount() - 1)); }
     void Reposition();
-    void SetPosition();
+    void SetPosition(bool redraw);
 
     Ref<ScrollView> mScrollView;
     Ref<Node> mDefaultArea;

@@ -64,7 +64,9 @@ void UINumberLabel::Update() {
     HideQuadsFrom(count);
     GetNode().SetPosition(
         {(direction * (Adjustment(0) + fontDefWidth) - (labelAlign == LabelAlign::Center ? x : 0)) / 2, 0});
-    GetNode().SetAlpha(alpha);
+
+    if (std::exchange(m_appliedAlpha, alpha) == alpha) return;
+    for (Node* quad : GetNode().Children()) quad->SetAlpha(alpha);
 }
 
 void UINumberUVLabel::Describe(Schema<UINumberUVLabel>& schema) {
@@ -92,8 +94,8 @@ void UINumberUVLabel::Describe(Schema<UINumberUVLabel>& schema) {
     schema.Field("size", &UINumberUVLabel::size);
 }
 
-void UINumberUVLabel::OnCreate() {
-    if (colCnt <= 0 || rowCnt <= 0) return;
+void UINumberUVLabel::ReadGridOnce() {
+    if (std::exchange(m_isInit, true) || colCnt <= 0 || rowCnt <= 0) return;
     const auto nextCell = [this] {
         const int cell = prefixCnt++;
         return Vec2(cell % colCnt, rowCnt - 1 - cell / colCnt) / Vec2(colCnt, rowCnt);
@@ -123,6 +125,7 @@ UINumberUVLabel::Variant UINumberUVLabel::VariantAt(int type) {
 }
 
 void UINumberUVLabel::Redraw() {
+    ReadGridOnce();
     const Variant variant = VariantAt(mShownType);
     const int count = std::min(Digits::intLen(m_value), GetNode().ChildCount() - IsUseBackIcon - IsUseFrontIcon);
     float x = 0;

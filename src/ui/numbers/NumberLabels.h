@@ -40,6 +40,7 @@ private:
     Vec2 fontSize{28, 32};
     LabelAlign labelAlign = LabelAlign::Right;
     float alpha = 0;
+    float m_appliedAlpha = -1;
     int value = 1234567890;
     std::vector<Vec2> offsets = DefaultOffsets();
 };
@@ -55,8 +56,6 @@ public:
     // For all such labels, from their next redraw on. Anything but 1 hides them.
     static void SetAlpha(float alpha) { m_alpha = alpha; }
 
-    void OnCreate() override;
-
 private:
     struct Variant {
         std::vector<Vec2>& digits;
@@ -65,6 +64,7 @@ private:
     };
     static constexpr int kVariants = 3;
 
+    void ReadGridOnce();
     Variant VariantAt(int type);
     void Redraw();
 
@@ -89,6 +89,7 @@ private:
     std::vector<Vec2> offsets_type3 = DefaultOffsets();
     std::vector<Vec2> size = DefaultOffsets();
 
+    bool m_isInit = false;
     int m_value = 1234567890;
     int m_currentType = 0;
     int mShownType = 0;
