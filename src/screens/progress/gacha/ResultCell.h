@@ -22,11 +22,11 @@ protected:
 
     Ref<Node> mNewRibon;
     Ref<ProgressBar> mGauge;
+    Ref<Label> mLandName;
 
 private:
     Ref<Sprite> mLandImg;
     Ref<Grid> mStargrid;
-    Ref<Label> mLandName;
     Ref<Label> mLevel;
     Ref<Label> mGaugeValue;
     Ref<Node> mUpgradeEffect;
