@@ -13,11 +13,14 @@
 #include "player/tutorial/TutorialManager.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameFacts.h"
+#include "ui/alerts/CommonIndicatorManager.h"
 
 namespace {
 
 constexpr size_t kDiaryLength = 40;
 constexpr int kEscapeTries = 600;
+// Of the sleep screen's slider, in shares of the window. Random drags seldom find it.
+constexpr Vec2 kWakeKnob{0.17f, 0.79f};
 
 template <class Items>
 const auto& OneOf(RandomSource& random, const Items& items) {
@@ -31,7 +34,7 @@ bool IsAskedToQuit() {
 
 bool IsOnFreeStreet() {
     if (Scenes::Current() != "Game" || !GameFacts::Popups().empty() || GameFacts::IsBusy()) return false;
-    if (TutorialManager::IsTutorial || Time::Scale() == 0) return false;
+    if (CommonIndicatorManager::IsShowSleep() || TutorialManager::IsTutorial || Time::Scale() == 0) return false;
     return std::ranges::any_of(ReachableTargets(),
                                [](const SeenTarget& target) { return target.handler == "Click_MissionBtn"; });
 }
@@ -63,7 +66,9 @@ bool Monkey::Escape() {
     Note("looks for a way out");
     for (int tries = 0; tries < kEscapeTries; ++tries) {
         if (IsOnFreeStreet()) return true;
-        if (tries % 2 == 0 && !GameFacts::Popups().empty()) {
+        if (CommonIndicatorManager::IsShowSleep()) {
+            Slide(kWakeKnob * Screen::Size(), Vec2{1, kWakeKnob.y} * Screen::Size());
+        } else if (tries % 2 == 0 && !GameFacts::Popups().empty()) {
             PressBack();
         } else if (TutorialManager::IsTutorial) {
             TapRepeatedly();
@@ -117,7 +122,10 @@ void Monkey::Hold() {
 
 void Monkey::Drag() {
     const Vec2 from = mRandom.Value() < 0.5f ? AnyTarget() : AnyPoint();
-    const Vec2 to = AnyPoint();
+    Slide(from, AnyPoint());
+}
+
+void Monkey::Slide(Vec2 from, Vec2 to) {
     const int frames = mRandom.Range(1, 12);
     Note(fmt::format("drags {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
     Press(from);

@@ -42,6 +42,7 @@ private:
     // Of two reachable targets, the one whose kind it has tried less often.
     Vec2 AnyTarget();
     void Tap(Vec2 point);
+    void Slide(Vec2 from, Vec2 to);
     void Press(Vec2 point, int finger = 0);
     void Move(Vec2 point, int finger = 0);
     void Release(int finger = 0);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Logging.h"
 #include "engine/base/Text.h"
+#include "foundation/Config.h"
 #include "player/Wealth.h"
 #include "tests/support/PlayTest.h"
 
@@ -45,10 +46,11 @@ TEST_P(MonkeyPlay, FindsNoCrashNoDebtAndNoDeadEnd) {
         if (step % kStepsBetweenEscapes != 0) continue;
         ASSERT_TRUE(monkey.Escape()) << story(step) << "\nSee " << Shot("dead-end-" + GetParam());
     }
-    fmt::print("Popups seen: {}\n", fmt::join(seen, " "));
+    fmt::print("Ended on street {}. Popups seen: {}\n", Prefs::GetInt(Config::SAVE_SELECT_STREET_KEY),
+               fmt::join(seen, " "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, MonkeyPlay, testing::Values("new", "young_windfall", "rich_underway", "full"),
+INSTANTIATE_TEST_SUITE_P(Saves, MonkeyPlay, testing::Values("new", "young_windfall", "rich_underway_moving", "full"),
                          [](const auto& save) { return save.param; });
 
 }  // namespace
