@@ -38,7 +38,8 @@ function(velloran_code target)
     if(VELLORAN_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
         target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
-        target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+        # Relocating the sanitizers' tables would double the time that each short test takes.
+        target_link_options(${target} PUBLIC -fsanitize=address,undefined -no-pie)
     endif()
 endfunction()
 

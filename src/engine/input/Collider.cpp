@@ -66,9 +66,8 @@ Collider* Collider::AtScreenPoint(Vec2 point) {
         const Vec2 rootPoint = camera->ScreenToWorld(point) * kUnitsPerWorldUnit;
         Collider* front = nullptr;
         for (Collider* collider : Running()) {
-            if (collider->mTrigger || !collider->Holds(rootPoint)) continue;
-            if (camera->Shows(collider->GetNode().GetLayer()) && (!front || IsInFront(collider, front)))
-                front = collider;
+            if (collider->mTrigger || !camera->Shows(collider->GetNode().GetLayer())) continue;
+            if (collider->Holds(rootPoint) && (!front || IsInFront(collider, front))) front = collider;
         }
         if (front) return front;
     }
