@@ -71,6 +71,21 @@ TEST_F(BuildingScreens, CappingThePriceLastOpensOneRemodel) {
     EXPECT_THAT(Popups(), ElementsAre("BuildingInfoPopup", "RemodelingPopup"));
 }
 
+TEST_F(BuildingScreens, TheLastPlotCostsDiamondsOnce) {
+    Enter(0, {{}}, "set SAVE_BUILDING_SLOT_KEY text 4/4\nset SAVE_CASH_KEY text 9");
+    for (int swipe = 0; swipe < 6; ++swipe) Drag({600, 720}, {100, 720});
+    Tap("OnClick_DiaLock");
+    EXPECT_THAT(Popups(), ElementsAre("WealthLackPopup"));
+    Tap("WealthLackPopup/close");
+
+    Wealth::Instance().AddDiamond(3);
+    Tap("OnClick_DiaLock");
+    Tap("DiaSlotBuyPopup/buy");
+    WaitUntil([&] { return CanTap(Slot(3, "OnClickEmpty")); });
+    EXPECT_EQ(Diamonds(), 2);
+    EXPECT_EQ(Json::Parse(Prefs::GetString(Config::SAVE_STREET_KEY)).AsList().at(0)["DiaSlot_B"].AsInt(), 1);
+}
+
 TEST_F(BuildingScreens, AHoldEndsWithTheGold) {
     Enter(0, {{.grade = 3, .price = 40, .seats = 5, .queue = 5}});
     Tap(Slot(0, "OnClickBuilding"));
