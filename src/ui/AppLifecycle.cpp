@@ -46,7 +46,8 @@ void AppLifecycle::StorePlay() {
     if (user.MaySave()) user.SavePauseTimeMission();
     if (VLUser::tutorialIsFirst && user.HoldsSave()) {
         Immortal<FirstPlayWipe>().Wipe(!user.totalinit);
-    } else if (user.MaySave()) {
+    } else if (user.HoldsSave()) {
+        // After the developer panel's wipe only the moment of leaving is stored; the other two then store nothing.
         user.SaveQuitTime();
         user.SaveTotalTime();
         user.SaveGuestSatisFaction();

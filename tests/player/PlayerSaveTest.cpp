@@ -12,6 +12,7 @@
 #include "player/shop/ShopStorageManager.h"
 #include "player/shop/ShopTable.h"
 #include "tests/support/PlayerFixture.h"
+#include "ui/AppLifecycle.h"
 #include "world/streets/StreetManager.h"
 
 using testing::HasSubstr;
@@ -60,12 +61,8 @@ protected:
         Pause();
     }
 
-    static void Pause() {
-        User().SavePauseTimeMission();
-        User().SaveQuitTime();
-        User().SaveTotalTime();
-        User().SaveGuestSatisFaction();
-    }
+    // What leaving the game stores.
+    static void Pause() { AppLifecycle::StorePlay(); }
 
     // Writes whatever is in memory back to the keys.
     static void SaveAll() {
