@@ -33,6 +33,15 @@ TEST_F(OfficeTest, ABoxComesEveryTenMinutesUntilTheOfficeIsFull) {
     EXPECT_EQ(Prefs::GetInt("SAVE_MYOFFICE_BOX_SAVE_KEY"), 1);
 }
 
+TEST_F(OfficeTest, AStreetReloadedWithoutAPausePaysNoBoxesForThePlaySince) {
+    EXPECT_EQ(BoxesAfter(60 * 60), 3);
+    while (Office().CurrentBoxCount() > 0) Office().OnReward();
+    // As after a street move, whose reload finds the quit time of an hour ago.
+    Restart();
+    EXPECT_EQ(BoxesAfter(0), 0);
+    EXPECT_EQ(BoxesAfter(600), 1);
+}
+
 TEST_F(OfficeTest, AStoredCountIsHeldWithinTheRoom) {
     for (const auto& [stored, count] : std::vector<std::pair<PrefValue, int>>{{2, 2}, {50, 3}, {-1, 0}, {"2", 0}}) {
         RestartWith(Config::SAVE_MYOFFICE_BOX_COUNT_KEY, stored);

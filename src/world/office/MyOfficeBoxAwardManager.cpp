@@ -22,7 +22,9 @@ void MyOfficeBoxAwardManager::LoadDatas() {
 
 void MyOfficeBoxAwardManager::LoadMyOfficeRewardBoxData() {
     SetCurrentBoxCount(Prefs::GetInt(Config::SAVE_MYOFFICE_BOX_COUNT_KEY));
-    mCreateTime = VLUser::Instance().QuitTime();
+    // A street move or a rebirth reloads the street without a pause: going back to the quit time would pay boxes a
+    // second time for the play since then.
+    mCreateTime = std::max(mCreateTime, VLUser::Instance().QuitTime());
 }
 
 int MyOfficeBoxAwardManager::GetBoxCount() const {
