@@ -237,5 +237,7 @@ void GameUI::TrackPointer() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const auto hits = Collider::CastPoint(camera->ScreenToWorld(Input::Pointer()), Layer::UI);
-    if (!hits.empty() && hits.front()->GetNode().Tag() != "DragCamera") muitouch = true;
+    if (hits.empty()) return;
+    if (hits.front()->GetNode().Tag() == "DragCamera") return LogInfo("DragCamera Touch");
+    muitouch = true;
 }

@@ -119,11 +119,8 @@ void DecorationPopup::Click_BasicGach() {
 
 void DecorationPopup::Click_RareGach() {
     const bool ticket = RareGachaTakesTicket();
-    if (ticket) {
-        Wealth::Instance().UseTicket(1);
-    } else if (!PayDiamonds(ConfigTable::RareGachaPriceValue())) {
-        return;
-    }
+    const bool paid = ticket ? Wealth::Instance().UseTicket(1) : PayDiamonds(ConfigTable::RareGachaPriceValue());
+    if (!paid) return;
     VLUtil::POP_RareGacha();
     RecordManager::Instance().Add(RecordType::GachaCount, 1);
     RefreshCells();
