@@ -1,5 +1,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/RecordManager.h"
@@ -128,6 +130,22 @@ TEST_F(StreetLife, TheCameraPansGlidesAndZoomsWithinItsLimits) {
         EXPECT_NEAR(StreetCamera().OrthographicSize(), size, 0.03f);
         EXPECT_LE(CameraX(), limits.getMaxBuildingPosition().x + 0.01f);
     }
+}
+
+TEST_F(StreetLife, AWideWindowZoomedOutSeesTheLawnDressedToItsEdge) {
+    UseScreenSize({3408, 568});
+    Enter("rich");
+    for (int turn = 0; turn < 40; ++turn) Game().TurnWheel({1700, 300}, -1);
+    Wait(1);
+    Shot("WideLawn");
+    float furthest = 0;
+    for (const Sprite* sprite : Node::Root().Find("scenery")->GetAllBelow<Sprite>()) {
+        if (!sprite->PictureName().starts_with("deco_")) continue;
+        furthest = std::max(furthest, StreetCamera().ToWindow()(sprite->GetNode().ToRoot().origin).x);
+    }
+    // No two ornaments of a row stand further apart than this, at the widest zoom.
+    constexpr float kWidestGap = 120;
+    EXPECT_GT(furthest, Screen::Size().x - kWidestGap);
 }
 
 TEST_F(StreetLife, TheBusBringsGuestsWhoJoinTheStreet) {
