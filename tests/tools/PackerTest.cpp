@@ -63,6 +63,7 @@ TEST_F(PackerTest, NamesTheFileAtFault) {
         {"art/atlas/B/twice.svg", std::string("<svg>") + kRedSquare + "</svg>"},
         {"art/atlas/B/unclosed.svg", "<svg><symbol></svg>"},
         {"art/atlas/B/fraction.svg", R"(<svg><symbol id="x" viewBox="0 0 4 4.5"/></svg>)"},
+        {"art/textures/T/escape.svg", R"(<svg><symbol id="../../../../x" viewBox="0 0 4 4"/></svg>)"},
         {"audio/miscounted.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDEFG|CDEF|\n"},
         {"audio/unknown.sfx", "synth 0.1 sine 440 wobble\n"},
     };

@@ -54,6 +54,12 @@ Outputs PlanCopies(const fs::path& source) {
     return outputs;
 }
 
+// A name from a source, such as a symbol's id, must not lead the packer to write or remove files elsewhere.
+bool StaysInside(const std::string& path) {
+    const fs::path normal = fs::path(path).lexically_normal();
+    return normal.is_relative() && normal != "." && *normal.begin() != "..";
+}
+
 // Replaces the file in one step, as a running game may be reading it.
 void Install(const fs::path& file, const fs::path& target) {
     const ScratchFolder scratch(target.parent_path());
@@ -67,11 +73,14 @@ size_t Pack(const fs::path& source, const fs::path& output, const fs::path& cach
     Outputs outputs = PlanCopies(source);
     outputs.merge(PlanPictures(source / "art"));
     outputs.merge(PlanSounds(source / "audio"));
+    for (const auto& [path, product] : outputs) {
+        if (!StaysInside(path)) throw FileError(product.source, "would be packed outside the output folder as " + path);
+    }
 
     Manifest manifest = ReadManifest(output);
     std::erase_if(manifest, [&](const auto& entry) {
         const bool stale = !outputs.contains(entry.first);
-        if (stale) fs::remove(output / entry.first);
+        if (stale && StaysInside(entry.first)) fs::remove(output / entry.first);
         return stale;
     });
 
