@@ -89,6 +89,25 @@ TEST_F(WebApi, TheServerTimeComesFromTheFirstHostThatAnswers) {
     EXPECT_EQ(Timef::GetServerTime(), DateTime::From(1994, 11, 6, 8, 51, 37));
 }
 
+TEST(Envelope, ATamperedOrShortEnvelopeIsRefusedAndHandedBack) {
+    Settings::Set("api_password", "test-password-16");
+    Settings::Set("api_salt", "test-salt-nineteen!");
+    std::string result;
+    for (const Aes::Type type : {Aes::Type::None, Aes::Type::Default, Aes::Type::Simple}) {
+        EXPECT_TRUE(Aes::Decrypt(Aes::Encrypt(kPlain, type), type, result));
+        EXPECT_EQ(result, kPlain);
+    }
+    EXPECT_EQ(Aes::Encrypt(kPlain, Aes::Type::None), kPlain);
+
+    std::string wrongDigit = kEnvelope;
+    wrongDigit.back() = wrongDigit.back() == '2' ? '3' : '2';
+    for (const std::string& refused : {wrongDigit, "1930438200000:" + kCipherText}) {
+        EXPECT_FALSE(Aes::Decrypt(refused, Aes::Type::Default, result));
+        EXPECT_EQ(result, refused);
+    }
+    EXPECT_EQ(Timef::ToDateTime(-5), DateTime::From(1970, 1, 1));
+}
+
 TEST(VersionFile, KeepsWhateverTheServerLists) {
     Brelvane::VersionInfo versions;
     versions.Load();
