@@ -164,10 +164,10 @@ void GuestObject::StreetMovePurPose() {
     if (!slots) return LogError("StreetMovePurPose>  mbuildings is Error");
     if (slots->empty()) return LogError("Slot count is Error");
     streettotalcount = static_cast<int>(slots->size());
-    if (const int next = streetslotnum++; next < streettotalcount) {
-        WalkAlongTo((*slots)[next]->GetNode());
-        mSelectSlot = nullptr;
-    }
+    const int next = streetslotnum++;
+    if (next >= streettotalcount) return LogInfo("StreetMove -> out");
+    WalkAlongTo((*slots)[next]->GetNode());
+    mSelectSlot = nullptr;
 }
 
 void GuestObject::ChangeState(GuestState state) {
