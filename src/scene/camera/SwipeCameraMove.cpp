@@ -1,5 +1,7 @@
 #include "scene/camera/SwipeCameraMove.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Logging.h"
 #include "engine/base/Time.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
@@ -80,8 +82,10 @@ void SwipeCameraMove::Zoom(float change) {
 
 void SwipeCameraMove::Pinch(float distance) {
     InitPosition();
+    if (m_OldTouchDistance == 0) m_OldTouchDistance = distance;
     const float before = std::exchange(m_OldTouchDistance, distance);
-    if (before == 0 || before == distance) return;
+    LogInfo(Format("Delta = {0}", std::abs(distance - before)));
+    if (before == distance) return;
     zoomTriger = true;
     if (before < distance) {
         ZoomIn();
