@@ -7,6 +7,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/Config.h"
 #include "platform/Reporting.h"
+#include "scene/LogEventName.h"
 #include "scene/startup/IntroScene.h"
 #include "ui/sound/SoundController.h"
 
@@ -31,7 +32,7 @@ void SynopUI::Describe(Schema<SynopUI>& schema) {
 
 void SynopUI::Start() {
     if (Prefs::GetInt(Config::SAVE_FIRST_TITLE) == 0) {
-        Analytics::LogEvent("first_play");
+        Analytics::LogEvent(NameOf(LogEventName::first_play));
         Prefs::SetInt(Config::SAVE_FIRST_TITLE, 1);
     }
     SetActive(mLastText, false);
