@@ -63,3 +63,31 @@ TEST(Window, ClipsBlendsAndShowsWhatWasPaintedSinceTheLastFrame) {
     // The stencil outlives its window, as the engine's cached pictures do.
     window.reset();
 }
+
+TEST(Window, DrawsAFileWhetherOrNotItWasDecodedBeforehand) {
+    const TemporaryFolder folder;
+    const auto picture = folder.Path() / "picture.png";
+    const auto shot = folder.Path() / "shot.png";
+    auto window = Window::Offscreen({40, 20});
+    const DrawBatch red[] = {Fill(255, 0, 0, kWhole)};
+    window->Draw(Color::Rgb(0x000000), red);
+    window->SavePng(picture);
+
+    const auto early = window->OpenImage(picture);
+    const auto late = window->OpenImage(picture);
+    const auto missing = window->OpenImage(folder.Path() / "missing.png");
+    window->Prefetch(*early);
+    window->Prefetch(*missing);
+    for (const Image* image : {early.get(), late.get()}) {
+        const DrawBatch batches[] = {Fill(255, 255, 255, kWhole, image)};
+        window->Draw(Color::Rgb(0x0000FF), batches);
+        window->SavePng(shot);
+        EXPECT_EQ(PixelOf(shot, 20, 10), 0xFF0000u);
+    }
+
+    // What cannot be decoded is left out of the frame.
+    const DrawBatch batches[] = {Fill(255, 255, 255, kWhole, missing.get())};
+    window->Draw(Color::Rgb(0x0000FF), batches);
+    window->SavePng(shot);
+    EXPECT_EQ(PixelOf(shot, 20, 10), 0x0000FFu);
+}

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "engine/base/Logging.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -58,29 +60,49 @@ void Settle(size_t guests) {
     Tour::CloseAll();
 }
 
-// Runs first, so that nothing has been opened before.
+// The main thread's own work, without the time that it waits for the rasteriser's threads.
+double ThreadMilliseconds(const Action& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+// Runs first, so that nothing has been opened before. The game's own time leaves the drawing out; the drawn time adds
+// the main thread's part of drawing: uploading pictures and glyphs, and handing the batches over.
 void FirstOpeningOfEachPopup(benchmark::State& state) {
     Settle(0);
     double slowest = 0;
+    double slowestDrawn = 0;
     for (auto _ : state) {
         for (const Tour::Stop& stop : Tour::PopupStops()) {
             // There is no street after the seventh.
             if (stop.name == "BuyStreetPopup") continue;
             const double opening = Milliseconds(stop.open);
             double longestFrame = 0;
+            double longestDrawn = 0;
             for (int frame = 0; frame < 20; ++frame) {
                 const double work = Milliseconds([] {
                     gDriver->Wait(kFrame);
                     Renderer::BuildFrame();
                 });
-                longestFrame = std::max(longestFrame, frame == 0 ? opening + work : work);
+                const double drawing = ThreadMilliseconds([] { gDriver->Draw(); });
+                const double own = frame == 0 ? opening + work : work;
+                longestFrame = std::max(longestFrame, own);
+                longestDrawn = std::max(longestDrawn, own + drawing);
             }
             if (longestFrame > slowest) state.SetLabel(stop.name);
             slowest = std::max(slowest, longestFrame);
+            slowestDrawn = std::max(slowestDrawn, longestDrawn);
             Tour::CloseAll();
         }
     }
     state.counters["slowest_frame_ms"] = slowest;
+    state.counters["slowest_drawn_frame_ms"] = slowestDrawn;
 }
 BENCHMARK(FirstOpeningOfEachPopup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -141,5 +163,7 @@ int main(int argc, char** argv) {
     SetLoggingEnabled(false);
     Tour::LoadSave(driver, SAVES_DIR "/full.txt");
     driver.Start("Game");
+    // As the title scene would.
+    for (const std::string_view atlas : {"Interface", "Figures"}) Pictures::Prefetch(atlas);
     benchmark::RunSpecifiedBenchmarks();
 }

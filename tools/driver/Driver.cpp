@@ -125,6 +125,11 @@ void Driver::Quit() {
     if (!saved) throw std::runtime_error("the preferences could not be saved");
 }
 
+void Driver::Draw() {
+    mApplication->Draw();
+    mApplication->GetWindow().Present();
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
     mApplication->Draw();
     mApplication->GetWindow().SavePng(file);

@@ -54,6 +54,8 @@ public:
     bool HasStarted() const { return mStage != Stage::Ready; }
     bool HasQuit() const { return mStage == Stage::Over; }
 
+    // Draws the current frame as the window would, decoding the pictures that it shows for the first time.
+    void Draw();
     void Shot(const std::filesystem::path& file);
     // The clips started since the last call.
     std::vector<std::string> TakeSounds();

@@ -42,6 +42,8 @@ public:
     virtual IVec2 ScreenSize() const = 0;
     // Cheap: the file is decoded when the image is first drawn.
     virtual std::unique_ptr<Image> OpenImage(const std::filesystem::path& file) = 0;
+    // Has an opened file decoded beside the game, so that its first drawing need not wait for it.
+    virtual void Prefetch(const Image& image) = 0;
     // From the bytes of a PNG or JPEG file, whose size in pixels is stored in `size`. Null when they do not decode.
     virtual std::unique_ptr<Image> DecodeImage(std::string_view bytes, IVec2& size) = 0;
     // Clears the surface and draws a frame.

@@ -4,8 +4,6 @@
 
 namespace {
 
-// Above this many pixels to a layout unit the double-density pages look better.
-constexpr float kDenseFrom = 1.05f;
 // How many batches back a quad looks for one to join.
 constexpr size_t kLookBack = 12;
 // Quads this close in pixels, such as the letters of a word, are remembered as one rectangle.
@@ -46,7 +44,7 @@ void Canvas::Draw(const Picture& picture, const Rect& part, const Rect& target, 
 void Canvas::Draw(const Picture& picture, const Corners& part, const Corners& target, Color color, Blend blend) {
     Corners uv = part;
     for (Vec2& corner : uv) corner = picture.uv.At({corner.x, 1 - corner.y});
-    AddQuad(picture.page->GetImage(mPixelsPerUnit > kDenseFrom), blend, uv, target, color);
+    AddQuad(picture.page->GetImage(mPixelsPerUnit > Pictures::kDenseFrom), blend, uv, target, color);
 }
 
 void Canvas::Draw(const Image* image, const Rect& uv, const Rect& target, Color color) {

@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Logging.h"
 #include "engine/base/Text.h"
 #include "engine/host/Host.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -98,6 +100,17 @@ void Pictures::LoadAtlas(std::string_view atlas, bool dense) {
     for (const auto& [name, picture] : Immortal<Index>().pictures) {
         if (picture.atlas == atlas) picture.page->GetImage(dense);
     }
+}
+
+void Pictures::Prefetch(std::string_view atlas) {
+    Graphics* graphics = TheHost().graphics;
+    if (!graphics) return;
+    const bool dense = Screen::Size().x / Screen::ViewSize().x > kDenseFrom;
+    std::set<const Image*> pages;
+    for (const auto& [name, picture] : Immortal<Index>().pictures) {
+        if (picture.atlas == atlas) pages.insert(picture.page->GetImage(dense));
+    }
+    for (const Image* page : pages) graphics->Prefetch(*page);
 }
 
 void Pictures::UnloadAtlas(std::string_view atlas) {

@@ -44,6 +44,9 @@ struct Picture {
 // The packed pictures, which live for the whole run.
 namespace Pictures {
 
+// From this many window pixels a layout unit on, the double-density pages are drawn.
+inline constexpr float kDenseFrom = 1.05f;
+
 // A sprite by its name, or a texture as "Folder/name". Null when there is none.
 const Picture* Find(std::string_view name);
 // The same, but a missing one is reported as a problem. An empty name is simply none.
@@ -51,6 +54,9 @@ const Picture* Require(std::string_view name);
 bool HasAtlas(std::string_view atlas);
 // Reads its pixels now instead of when they are first drawn.
 void LoadAtlas(std::string_view atlas, bool dense);
+// Has the platform decode the atlas's pages for the window's density beside the game, so that their first showing
+// does not wait for them. Their pixels are kept from then on.
+void Prefetch(std::string_view atlas);
 void UnloadAtlas(std::string_view atlas);
 void UnloadAll();
 

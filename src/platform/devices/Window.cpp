@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <future>
+#include <semaphore>
 #include <stdexcept>
 
 #include "engine/base/Logging.h"
@@ -17,6 +19,8 @@ constexpr Vec2 kLargestOpeningSize{640, 1136};
 constexpr IVec2 kSmallestSize{180, 320};
 // Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.92f;
+// Pictures decoded at once, leaving the game a core or two.
+constexpr std::ptrdiff_t kDecoders = 4;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -106,7 +110,26 @@ private:
     std::vector<int> mIndices;
 };
 
-// Every image of a window. It becomes a texture when it is first drawn.
+namespace {
+
+// Decodes a picture file on a thread of its own, a few at a time, and gives null when it cannot.
+std::future<Surface> DecodeBeside(std::filesystem::path file) {
+    // SDL_image readies its decoders when first asked, without a lock, so the first asking is done here.
+    static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)formats;
+    return std::async(std::launch::async, [file = std::move(file)] {
+        static std::counting_semaphore<> decoders(kDecoders);
+        decoders.acquire();
+        Surface pixels(IMG_Load(file.c_str()));
+        decoders.release();
+        return pixels;
+    });
+}
+
+}  // namespace
+
+// Every image of a window. It becomes a texture when it is first drawn, and a file is decoded then unless it was
+// prefetched.
 class Window::Picture final : public StencilImage {
 public:
     explicit Picture(std::filesystem::path file) : mFile(std::move(file)) {}
@@ -126,12 +149,15 @@ public:
         SDL_UnionRect(&mStale, &painted, &mStale);
     }
 
+    void Prefetch() const {
+        if (!mFile.empty() && mRenderer.expired() && !mDecoding.valid()) mDecoding = DecodeBeside(mFile);
+    }
+
     // Null when the picture cannot be shown.
     SDL_Texture* Texture(const std::shared_ptr<Renderer>& renderer) const {
         if (mRenderer.expired()) {
             mRenderer = renderer;
-            mTexture = mPixels ? SDL_CreateTextureFromSurface(renderer->Handle(), mPixels.get())
-                               : IMG_LoadTexture(renderer->Handle(), mFile.c_str());
+            mTexture = Upload(renderer->Handle());
             if (!mTexture) ReportProblem(fmt::format("The picture {} is unusable: {}", mFile.string(), SDL_GetError()));
         } else if (mTexture && !SDL_RectEmpty(&mStale)) {
             SDL_UpdateTexture(mTexture, &mStale, PixelAt(mStale.x, mStale.y), mPixels->pitch);
@@ -143,7 +169,15 @@ public:
 private:
     Uint32* PixelAt(int x, int y) const { return static_cast<Uint32*>(mPixels->pixels) + y * mPixels->pitch / 4 + x; }
 
+    // A file's pixels are not kept once they are a texture; a new renderer has them decoded again.
+    SDL_Texture* Upload(SDL_Renderer* renderer) const {
+        if (mFile.empty()) return SDL_CreateTextureFromSurface(renderer, mPixels.get());
+        const Surface pixels = mDecoding.valid() ? mDecoding.get() : Surface(IMG_Load(mFile.c_str()));
+        return pixels ? SDL_CreateTextureFromSurface(renderer, pixels.get()) : nullptr;
+    }
+
     std::filesystem::path mFile;
+    mutable std::future<Surface> mDecoding;
     Surface mPixels;
     mutable std::weak_ptr<Renderer> mRenderer;
     mutable SDL_Texture* mTexture = nullptr;
@@ -182,6 +216,10 @@ IVec2 Window::ScreenSize() const {
 
 std::unique_ptr<Image> Window::OpenImage(const std::filesystem::path& file) {
     return std::make_unique<Picture>(file);
+}
+
+void Window::Prefetch(const Image& image) {
+    static_cast<const Picture&>(image).Prefetch();
 }
 
 std::unique_ptr<Image> Window::DecodeImage(std::string_view bytes, IVec2& size) {

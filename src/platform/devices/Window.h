@@ -22,6 +22,7 @@ public:
 
     IVec2 ScreenSize() const override;
     std::unique_ptr<Image> OpenImage(const std::filesystem::path& file) override;
+    void Prefetch(const Image& image) override;
     std::unique_ptr<Image> DecodeImage(std::string_view bytes, IVec2& size) override;
     void Draw(Color background, std::span<const DrawBatch> batches) override;
 

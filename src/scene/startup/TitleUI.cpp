@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/host/Host.h"
 #include "engine/layout/Schema.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/Config.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr char GameSceneName[] = "Game";
 constexpr char SynopSceneName[] = "Synop";
 constexpr int kFrameRate = 60;
+constexpr std::string_view kPopupAtlases[] = {"Interface", "Figures"};
 
 void EnableAnalytics(Analytics::Status status) {
     Config::IsAnalyticsEnabled = status == Analytics::Status::Available;
@@ -50,6 +52,9 @@ void TitleUI::Start() {
     VLUser::Scene = Scene::Title;
     SetActive(mSubTitle, false);
     if (mBgSkeleton) PlayLogo();
+
+    // The popups' pictures, decoded while the title waits for its tap.
+    for (const std::string_view atlas : kPopupAtlases) Pictures::Prefetch(atlas);
 
     SetLoggingEnabled(false);
     LangPack::LoadLocalTable();
