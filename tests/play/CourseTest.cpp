@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include "engine/base/Logging.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
+#include "tests/play/Monkey.h"
 #include "tests/play/SimplePlayer.h"
 #include "tests/support/PlayTest.h"
 #include "world/streets/StreetManager.h"
@@ -14,6 +16,7 @@ constexpr int kSittingsADay = 3;
 constexpr double kSittingSeconds = 20 * 60;
 
 // A new player's progress, in three sittings of twenty minutes a day. It holds the tables to the pace of the game.
+// VELLORAN_COURSE_SEED=7 plays it with other guests, gifts and luck.
 class Course : public PlayTest {
 protected:
     struct Arrival {
@@ -25,6 +28,9 @@ protected:
 
     // Plays until the player stands on that street after one rebirth, or the days are over.
     void PlayUntilReborn(int street, int days) {
+        const int seed = NumberFromEnvironment("VELLORAN_COURSE_SEED", 1);
+        GameRandom() = RandomSource(seed);
+        fmt::print("seed {}\n", seed);
         EnterGame();
         SetLoggingEnabled(false);
         for (int sitting = 0; sitting < days * kSittingsADay; ++sitting) {
