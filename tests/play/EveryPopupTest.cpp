@@ -33,6 +33,19 @@ TEST_P(InEveryLanguage, EveryPopupOpensWithoutAProblem) {
     }
 }
 
+// Its buildings are all at the top grade, which the remodel popups are never shown for.
+TEST_F(PlayTest, EveryPopupOpensWithoutAProblemOnAFullSeventhStreet) {
+    LoadSave("full");
+    Start("Game");
+    for (const Tour::Stop& stop : Tour::PopupStops()) {
+        // There is no street after the seventh.
+        if (stop.name == "BuyStreetPopup") continue;
+        stop.open();
+        Wait(0.7);
+        Tour::CloseAll();
+    }
+}
+
 TEST_P(InEveryLanguage, EveryTutorialTextFitsItsBox) {
     Label& words = *Node::Root().Find("steps/words")->Get<Label>();
     for (const TutorialData& step : TutorialTable::Datas()) {

@@ -1,6 +1,7 @@
 #include "tools/tour/Tour.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "player/rewards/RewardPoolTable.h"
@@ -25,6 +26,17 @@ Building* BuildingOfGrade(int grade) {
     const auto& buildings = BuildingManager::Instance().Buildings();
     const auto found = std::ranges::find(buildings, grade, &Building::GradeLevel);
     return found == buildings.end() ? buildings.front() : *found;
+}
+
+// A remodel popup shows the grade after the building's own, so it needs one of exactly that grade. A street whose
+// buildings are all at the top grade has none, and then a building of the same kind stands in, off the street.
+Building* RemodelableOfGrade(int grade) {
+    Building* street = BuildingOfGrade(grade);
+    if (street->GradeLevel() == grade) return street;
+    static std::map<int, Building> standIns;
+    auto [entry, made] = standIns.try_emplace(grade, *street->Data(), 0, BuildingSlotLocateDir::Bottom, true);
+    while (made && entry->second.GradeLevel() < grade) entry->second.BuildingRemodeling();
+    return &entry->second;
 }
 
 Building* Construction() {
@@ -57,8 +69,8 @@ void Open(PopupType type) {
         case GiftRewardPopup:
             return hud.POP_GiftRewardPopup(
                 std::make_shared<RewardPopupData>(std::vector{RewardResult{RewardType::Diamond, 0, 3}}));
-        case RemodelingPopup: return hud.POP_Remodeling(BuildingOfGrade(2), {});
-        case RemodelingMaxPopup: return hud.POP_Remodeling(BuildingOfGrade(4), {});
+        case RemodelingPopup: return hud.POP_Remodeling(RemodelableOfGrade(2), {});
+        case RemodelingMaxPopup: return hud.POP_Remodeling(RemodelableOfGrade(4), {});
         case RemodelingPreviewPopup:
             return hud.POP_RemodelingPreview(std::make_shared<PopupData_ContainBuilding>(BuildingOfGrade(3)));
         case BuildingInfoPopup: return hud.POP_BuildInfo(BuildingOfGrade(3), {}, {});
