@@ -57,6 +57,17 @@ TEST_F(PackerTest, RedoesOnlyWhatAChangeReachesAndRemovesWhatIsGone) {
     EXPECT_FALSE(fs::exists(folder / "out/tables/Old.tsv"));
 }
 
+TEST_F(PackerTest, ALastLineCutShortIsForgottenAndNotRemoved) {
+    Write("tables/Old.tsv", "old");
+    PackAll();
+    // As a run stopped while writing the manifest would leave it: the torn line names a folder.
+    const std::string manifest = ReadFile(folder / "out/.manifest");
+    WriteFile(folder / "out/.manifest", manifest.substr(0, manifest.rfind("/Old.tsv")));
+    EXPECT_EQ(PackAll(), 1U);
+    EXPECT_EQ(ReadFile(folder / "out/tables/Old.tsv"), "old");
+    EXPECT_EQ(PackAll(), 0U);
+}
+
 TEST_F(PackerTest, NamesTheFileAtFault) {
     WriteSheet("art/atlas/A/first.svg", kRedSquare);
     const std::pair<std::string, std::string> faults[] = {

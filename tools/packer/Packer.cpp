@@ -20,15 +20,21 @@ constexpr const char* kUnknownKey = "?";
 Manifest ReadManifest(const fs::path& output) {
     Manifest manifest;
     if (!fs::exists(output / kManifestName)) return manifest;
-    std::istringstream lines(ReadFile(output / kManifestName));
+    std::string text = ReadFile(output / kManifestName);
+    // A line without its end was cut short by an older packer, and may name a folder or a stranger's file.
+    text.erase(text.find_last_of('\n') + 1);
+    std::istringstream lines(text);
     for (std::string key, path; std::getline(lines, key, ' ') && std::getline(lines, path);) manifest[path] = key;
     return manifest;
 }
 
+// Whole or not at all, as the next run removes every file that the manifest names and no source makes.
 void WriteManifest(const fs::path& output, const Manifest& manifest) {
     std::string lines;
     for (const auto& [path, key] : manifest) lines += key + ' ' + path + '\n';
-    WriteFile(output / kManifestName, lines);
+    const ScratchFolder scratch(output);
+    WriteFile(scratch / kManifestName, lines);
+    fs::rename(scratch / kManifestName, output / kManifestName);
 }
 
 template <typename Item, typename Work>
