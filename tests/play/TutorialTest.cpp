@@ -136,6 +136,20 @@ TEST_F(Tutorial, TheFirstMoveBuysTheStreetAndLaterOnesOnlyOpenTheMap) {
     EXPECT_TRUE(TutorialManager::IsNextstreet);
 }
 
+TEST_F(Tutorial, AFirstPlayCutShortWithoutItsWipeGivesTheFirstLandscapeOnlyOnce) {
+    // What a first play that crashed leaves behind: the flag, and the landscape that its start gave.
+    Prefs::SetInt(Config::SAVE_FIRST_TITLE, 1);
+    Prefs::SetInt(Config::SAVE_FIRST_ENTER_GAME_KEY, 1);
+    Prefs::SetInt(Config::SAVE_TUTORIAL_FIRST, 1);
+    Prefs::SetString(Config::SAVE_LANDSCAPE_KEY, R"([{"ID":1,"EnchantLevel":1,"LandSlotIndex":-1,"CurrentCount":0}])");
+    Start("Game");
+    Wait(1);
+    ASSERT_TRUE(TutorialManager::IsTutorial);
+    const auto& owned = LandScapeManager::Instance().LandScapes();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned.front().CurrentPieceCount(), 0);
+}
+
 TEST_F(Tutorial, ADamagedFlagNeverBringsBackTheFirstPlayAndItsWipe) {
     LoadSave("rich");
     Prefs::SetString(Config::SAVE_TUTORIAL_FIRST, "?");

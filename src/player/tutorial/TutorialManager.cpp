@@ -114,7 +114,11 @@ bool TutorialManager::Initsetting() {
     CheckTypeTutorialComplete();
     if (!IsFirst) return false;
 
-    LandScapeManager::Instance().AddLandScape(LandScapeTable::Datas().front());
+    // A first play that was cut short without its wipe, by a crash say, has had this landscape already; a second
+    // one would be a piece for nothing.
+    LandScapeManager& landscapes = LandScapeManager::Instance();
+    const LandScapeData& gift = LandScapeTable::Datas().front();
+    if (!landscapes.IsContainLandScape(gift.id)) landscapes.AddLandScape(gift);
     SetTutorial(ForceTutorialIndex);
     ActiveTutorial();
     return true;
