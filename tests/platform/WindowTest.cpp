@@ -76,6 +76,7 @@ TEST(Window, DrawsAFileWhetherOrNotItWasDecodedBeforehand) {
     const auto early = window->OpenImage(picture);
     const auto late = window->OpenImage(picture);
     const auto missing = window->OpenImage(folder.Path() / "missing.png");
+    const auto missingLate = window->OpenImage(folder.Path() / "missing.png");
     window->Prefetch(*early);
     window->Prefetch(*missing);
     for (const Image* image : {early.get(), late.get()}) {
@@ -86,8 +87,10 @@ TEST(Window, DrawsAFileWhetherOrNotItWasDecodedBeforehand) {
     }
 
     // What cannot be decoded is left out of the frame.
-    const DrawBatch batches[] = {Fill(255, 255, 255, kWhole, missing.get())};
-    window->Draw(Color::Rgb(0x0000FF), batches);
-    window->SavePng(shot);
-    EXPECT_EQ(PixelOf(shot, 20, 10), 0x0000FFu);
+    for (const Image* image : {missing.get(), missingLate.get()}) {
+        const DrawBatch batches[] = {Fill(255, 255, 255, kWhole, image)};
+        window->Draw(Color::Rgb(0x0000FF), batches);
+        window->SavePng(shot);
+        EXPECT_EQ(PixelOf(shot, 20, 10), 0x0000FFu);
+    }
 }

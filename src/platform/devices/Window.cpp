@@ -6,6 +6,7 @@
 #include <future>
 #include <semaphore>
 #include <stdexcept>
+#include <string>
 
 #include "engine/base/Logging.h"
 #include "platform/Owned.h"
@@ -112,17 +113,31 @@ private:
 
 namespace {
 
-// Decodes a picture file on a thread of its own, a few at a time, and gives null when it cannot.
-std::future<Surface> DecodeBeside(std::filesystem::path file) {
+// A picture file's pixels, or why there are none.
+struct Decoded {
+    Surface pixels;
+    std::string error;
+};
+
+Decoded Decode(const std::filesystem::path& file) {
+    Decoded decoded{Surface(IMG_Load(file.c_str()))};
+    if (!decoded.pixels) decoded.error = SDL_GetError();
+    return decoded;
+}
+
+// Decodes a picture file on a thread of its own, a few at a time.
+std::future<Decoded> DecodeBeside(std::filesystem::path file) {
     // SDL_image readies its decoders when first asked, without a lock, so the first asking is done here.
     static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     (void)formats;
     return std::async(std::launch::async, [file = std::move(file)] {
         static std::counting_semaphore<> decoders(kDecoders);
         decoders.acquire();
-        Surface pixels(IMG_Load(file.c_str()));
+        Decoded decoded = Decode(file);
         decoders.release();
-        return pixels;
+        // SDL keeps a thread's error text until it is told that the thread is done.
+        SDL_TLSCleanup();
+        return decoded;
     });
 }
 
@@ -157,8 +172,9 @@ public:
     SDL_Texture* Texture(const std::shared_ptr<Renderer>& renderer) const {
         if (mRenderer.expired()) {
             mRenderer = renderer;
-            mTexture = Upload(renderer->Handle());
-            if (!mTexture) ReportProblem(fmt::format("The picture {} is unusable: {}", mFile.string(), SDL_GetError()));
+            std::string error;
+            mTexture = Upload(renderer->Handle(), error);
+            if (!mTexture) ReportProblem(fmt::format("The picture {} is unusable: {}", mFile.string(), error));
         } else if (mTexture && !SDL_RectEmpty(&mStale)) {
             SDL_UpdateTexture(mTexture, &mStale, PixelAt(mStale.x, mStale.y), mPixels->pitch);
         }
@@ -170,14 +186,20 @@ private:
     Uint32* PixelAt(int x, int y) const { return static_cast<Uint32*>(mPixels->pixels) + y * mPixels->pitch / 4 + x; }
 
     // A file's pixels are not kept once they are a texture; a new renderer has them decoded again.
-    SDL_Texture* Upload(SDL_Renderer* renderer) const {
-        if (mFile.empty()) return SDL_CreateTextureFromSurface(renderer, mPixels.get());
-        const Surface pixels = mDecoding.valid() ? mDecoding.get() : Surface(IMG_Load(mFile.c_str()));
-        return pixels ? SDL_CreateTextureFromSurface(renderer, pixels.get()) : nullptr;
+    SDL_Texture* Upload(SDL_Renderer* renderer, std::string& error) const {
+        SDL_Surface* pixels = mPixels.get();
+        Decoded decoded;
+        if (!mFile.empty()) {
+            decoded = mDecoding.valid() ? mDecoding.get() : Decode(mFile);
+            pixels = decoded.pixels.get();
+        }
+        SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
+        error = pixels ? SDL_GetError() : decoded.error;
+        return texture;
     }
 
     std::filesystem::path mFile;
-    mutable std::future<Surface> mDecoding;
+    mutable std::future<Decoded> mDecoding;
     Surface mPixels;
     mutable std::weak_ptr<Renderer> mRenderer;
     mutable SDL_Texture* mTexture = nullptr;
