@@ -157,6 +157,20 @@ TEST_F(HudTest, NotesExplainTheIncomeTheFavouritesAndTheBonuses) {
     EXPECT_FALSE(CanTap("incomeNote"));
 }
 
+// The two notes unfold over the same place, and one showing through the other reads as a jumble.
+TEST_F(HudTest, OpeningOneNoteUnderTheTopBarFoldsTheOther) {
+    Start("Game");
+    Tap("favourites");
+    Tap("buffs");
+    EXPECT_FALSE(Shows("130%"));
+    EXPECT_TRUE(CanTap("buffs/note"));
+    Tap("favourites");
+    EXPECT_TRUE(Shows("130%"));
+    EXPECT_FALSE(CanTap("buffs/note"));
+    Tap("favourites");
+    EXPECT_FALSE(Shows("130%"));
+}
+
 TEST_F(HudTest, TheBusOfferComesAndGoesAndTakesItsPopupAlong) {
     Start("Game");
     Idle(59);

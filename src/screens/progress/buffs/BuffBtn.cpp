@@ -5,6 +5,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/Util.h"
 #include "screens/progress/buffs/BuffViewCell.h"
+#include "screens/street/hud/GameUI.h"
 #include "ui/sound/SoundController.h"
 #include "world/landscapes/LandScapeManager.h"
 
@@ -31,7 +32,13 @@ void BuffBtn::OnClick() {
 void BuffBtn::ActiveBuffBox() {
     if (!mBuffboxFrame) return;
     mBuffboxFrame->SetActive(!mBuffboxFrame->IsActive());
-    if (mBuffboxFrame->IsActive()) SettingBuff();
+    if (!mBuffboxFrame->IsActive()) return;
+    SettingBuff();
+    if (GameUI::HasInstance()) GameUI::Instance()->FoldTopNotesBesides(*this);
+}
+
+void BuffBtn::CloseBuffBox() {
+    SetActive(mBuffboxFrame, false);
 }
 
 void BuffBtn::SettingBuff() {

@@ -15,6 +15,7 @@ public:
     void OnClick();
     // Opens or closes the list.
     void ActiveBuffBox();
+    void CloseBuffBox();
     void SettingBuff();
     void initSettingbuffcells();
 

@@ -149,6 +149,11 @@ void GameUI::RefreshBuffBox() {
     if (mBuff) mBuff->CheckBuff();
 }
 
+void GameUI::FoldTopNotesBesides(const Component& opened) {
+    if (mstreetbuff && mstreetbuff.Get() != &opened) mstreetbuff->CloseInfo();
+    if (mBuff && mBuff.Get() != &opened) mBuff->CloseBuffBox();
+}
+
 void GameUI::RefreshGoldEvent() {
     if (mGoldbtn) mGoldbtn->RefreshBuff();
 }

@@ -41,6 +41,8 @@ public:
     void CheckGuestBuff();
     void RefreshBuff();
     void RefreshBuffBox();
+    // The favourites' note and the list of bonuses unfold over the same place, so opening one folds the other.
+    void FoldTopNotesBesides(const Component& opened);
     void RefreshGoldEvent();
     void TimeMission_GaugeRefresh();
     void LogMessage(std::string_view text);

@@ -7,6 +7,7 @@
 #include "foundation/ConfigTable.h"
 #include "foundation/Util.h"
 #include "foundation/util/Widgets.h"
+#include "screens/street/hud/GameUI.h"
 #include "ui/localisation/LangPack.h"
 #include "ui/sound/SoundController.h"
 #include "world/streets/StreetManager.h"
@@ -44,4 +45,9 @@ void StreetBuff::Click_InfoStreet() {
     if (!mFrameInfo) return;
     SoundController::Instance().EffectMainBTN();
     mFrameInfo->SetActive(!mFrameInfo->IsActive());
+    if (mFrameInfo->IsActive() && GameUI::HasInstance()) GameUI::Instance()->FoldTopNotesBesides(*this);
+}
+
+void StreetBuff::CloseInfo() {
+    SetActive(mFrameInfo, false);
 }

@@ -13,6 +13,7 @@ public:
     void SettingStreetBuff();
     void LangLabelSetting();
     void Click_InfoStreet();
+    void CloseInfo();
 
 private:
     // Holds one sprite for each building type.
