@@ -1,12 +1,14 @@
 #include "engine/base/Time.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "player/RecordManager.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "scene/GameLayer.h"
 #include "screens/progress/buffs/ManagementPopup.h"
 #include "screens/street/hud/GameUI.h"
 #include "tests/support/PlayTest.h"
+#include "ui/localisation/LangPack.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/landscapes/LandScapeManager.h"
 
@@ -289,6 +291,31 @@ TEST_F(HudTest, AdsDoubleTheIncomeForAnHourAtMostAndEarnOneDraw) {
     EXPECT_EQ(Text("GoldEventPopup/gauge/timer"), "00:00");
     EXPECT_THAT(Texts("goldEvent/time"), IsEmpty());
 }
+
+// Taps the ad button again this many frames after the card of the last ad was closed, before that ad has paid.
+class AdAgainTest : public HudTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AdAgainTest, AnAdAskedForJustAfterTheLastOneClosedIsShownAndBothPay) {
+    Start("Game");
+    Tap("goldEvent");
+    WaitUntil([this] { return CanTap("GoldEventPopup/ad"); });
+    Wait(1);
+    const Vec2 adButton = Targets("GoldEventPopup/ad").at(0).point;
+    Script("ad manual");
+    Tap(adButton);
+    Wait(5.5);
+    Script("ad reward");
+    Tap("collect");
+    for (int frame = 0; frame < GetParam(); ++frame) Wait(1.0 / 60);
+    Game().Tap(adButton);
+    Wait(1);
+    EXPECT_THAT(Text("GoldEventPopup/gauge/timer"), StartsWith("00:39:5"));
+    EXPECT_EQ(RecordManager::Instance().Get(RecordType::ADView), 2);
+    EXPECT_FALSE(GameFacts::IsBusy());
+    EXPECT_FALSE(Shows(LangPack::Get("AdLoadFailDesc")));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithinTheMoment, AdAgainTest, testing::Range(0, 5));
 
 TEST_F(HudTest, ACampaignCostsMinutesOfIncomeAndEndsByTheClock) {
     Start("Game");

@@ -115,6 +115,41 @@ TEST_F(Ads, ARequestAfterAFailedLoadLoadsAgain) {
     ExpectEnd(true);
 }
 
+TEST_F(Ads, ARequestJustAfterACloseWaitsForTheNextAdAndLeavesTheLastOnesPayment) {
+    const std::pair<std::string, bool> reloads[] = {{"reward", true}, {"load-failure", false}, {"endless-load", false}};
+    for (const auto& [reload, paid] : reloads) {
+        SCOPED_TRACE(reload);
+        Script("ad reward");
+        Preload();
+        std::vector<bool> last;
+        Manager().ShowRewardADVideo(ADViewRewardType::Ads_common, [&last](bool watched) { last.push_back(watched); });
+        // The ad has played and closed; its payment and the next load are due in a moment.
+        Wait(3.0 / 60);
+        ASSERT_THAT(last, IsEmpty());
+        Script("ad " + reload);
+        Ask();
+        EXPECT_THAT(last, ElementsAre(true));
+        Wait(0.5);
+        EXPECT_EQ(GameFacts::IsBusy(), reload == "endless-load");
+        ExpectEnd(paid, paid ? "" : LangPack::Get("AdLoadFailDesc"));
+    }
+    EXPECT_EQ(Views(), 4);
+}
+
+TEST_F(Ads, AnAdThatLoadsDuringTheProbeLeavesTheIndicatorUp) {
+    std::optional<TestServer> server(std::in_place);
+    Settings::Set("probe_url", server->Serve("/probe", {.status = 503, .hang = true}));
+    Script("ad endless-load");
+    Preload();
+    Ask();
+    Script("ad reward");
+    Wait(0.5);
+    EXPECT_TRUE(GameFacts::IsBusy());
+    server.reset();
+    AwaitNetwork([this] { return !mResults.empty(); });
+    ExpectEnd(false, LangPack::Get("WarningNetworkConnectDesc"));
+}
+
 TEST_F(Ads, ARewardJustAfterTheCloseStillPaysOnce) {
     Script("ad manual");
     Preload();

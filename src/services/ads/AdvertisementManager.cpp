@@ -60,13 +60,17 @@ void AdvertisementManager::CreateRewardADType(ADViewRewardType kind) {
 }
 
 void AdvertisementManager::ShowRewardADVideo(ADViewRewardType adID, Completion finishedCallback) {
+    // The last ad has ended and its answer only waits out the delay. It belongs to the request that showed the ad.
+    if (IsInvoking(&AdvertisementManager::InvokeRewardCallback)) InvokeRewardCallback();
     mADviewType = adID;
     m_rewardBasedVideoFinishedCallback = nullptr;
     if (adID == ADViewRewardType::None) return;
     if (!AdvertisementTable::GetData(adID)) return LogError("adData is null");
 
     CommonIndicatorManager::Show();
+    ++mProbesWaiting;
     CheckInterNetState([this, finished = std::move(finishedCallback)](bool connected) {
+        --mProbesWaiting;
         if (connected) return RewardADShow(finished);
         CommonIndicatorManager::Hide(1);
         if (finished) finished(false);
@@ -89,7 +93,8 @@ void AdvertisementManager::UserChoseToWatchAd() {
     if (WatchADview(mADviewType)) return LogInfo("ADLoad and Show Success");
 
     LogInfo(Format("Error = IsCommonADLoading : {0}", IsCommonADLoading));
-    if (IsCommonADLoading) {
+    // Just after a close the shown ad is spent and the next one is about to load: wait for it as for any load.
+    if (IsCommonADLoading || IsInvoking(&AdvertisementManager::CreateInvokeRewardAD)) {
         m_action = [this] { UserChoseToWatchAd(); };
         Invoke(&AdvertisementManager::CheckADSetting, kLongestLoadWait);
         if (!CommonIndicatorManager::IsShowIndicator()) CommonIndicatorManager::Show();
@@ -129,7 +134,11 @@ void AdvertisementManager::CheckADSetting() {
 void AdvertisementManager::HandleCommonRewardedADLoaded() {
     IsCommonADLoading = false;
     IsADLoadFail = false;
-    if (!m_action) return CommonIndicatorManager::Hide(1);
+    if (!m_action) {
+        // A request that is still checking the connection holds the indicator for itself.
+        if (mProbesWaiting == 0) CommonIndicatorManager::Hide(1);
+        return;
+    }
     LogInfo("ReLoad ADView");
     Run(m_action);
 }

@@ -17,7 +17,8 @@ public:
     AdvertisementManager();
     ~AdvertisementManager() override;
 
-    // The completion runs at most once, in a later frame, when its screen may be gone; a newer request drops it.
+    // The completion runs at most once, in a later frame, when its screen may be gone. A newer request drops it,
+    // unless its ad has already ended: then it gets its answer first.
     void ShowRewardADVideo(ADViewRewardType adID, Completion finishedCallback);
     // The same for the kind last asked for, without the probe.
     void RewardADShow(Completion action);
@@ -67,4 +68,6 @@ private:
     bool IsDoInitailize = false;
     bool IsCommonADLoading = false;
     bool IsADLoadFail = false;
+    // Requests whose connection check has not answered yet.
+    int mProbesWaiting = 0;
 };
