@@ -11,6 +11,7 @@
 #include "screens/progress/rewards/GoodORBadPopupData.h"
 #include "screens/progress/rewards/RewardPopupData.h"
 #include "screens/progress/settings/SleepModePopup.h"
+#include "screens/progress/shop/ShopPopup.h"
 #include "screens/street/hud/BusButton.h"
 #include "screens/street/hud/GameUI.h"
 #include "tools/driver/Commands.h"
@@ -90,7 +91,7 @@ void Open(PopupType type) {
         case RemoveDecorationPopup: return hud.POP_RemoveLandScape(landscape, {});
         case WowPopup: return hud.POP_Wow(Satisfaction());
         case OOPSPopup: return hud.POP_OOPS(Satisfaction());
-        case ShopPopup: return hud.POP_ShopPop(0);
+        case ShopPopup: return hud.POP_ShopPop(ShopTab::Packages);
         case SleepModePopup: return hud.POP_SleepMode();
         case TouristBusPopup: return hud.POP_TouristPop(hud.GetNode().GetBelow<BusButton>());
         case WealthLackPopup: return hud.POP_BothLack();
@@ -106,8 +107,8 @@ std::vector<Tour::Stop> Tour::PopupStops() {
         const auto type = static_cast<PopupType>(value);
         stops.push_back({std::string(NameOf(type)), [type] { Open(type); }});
     }
-    stops.push_back({"ShopPopup-diamonds", [] { GameUI::Instance()->POP_ShopPop(1); }});
-    stops.push_back({"ShopPopup-others", [] { GameUI::Instance()->POP_ShopPop(2); }});
+    stops.push_back({"ShopPopup-diamonds", [] { GameUI::Instance()->POP_ShopPop(ShopTab::Diamonds); }});
+    stops.push_back({"ShopPopup-others", [] { GameUI::Instance()->POP_ShopPop(ShopTab::Others); }});
     stops.push_back({"ManagementPopup", ManagementPopup::Open});
     return stops;
 }

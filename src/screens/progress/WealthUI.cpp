@@ -7,6 +7,7 @@
 #include "foundation/Util.h"
 #include "player/Wealth.h"
 #include "scene/GameLayer.h"
+#include "screens/progress/shop/ShopPopup.h"
 #include "screens/street/hud/GameUI.h"
 #include "ui/sound/SoundController.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 // The share of its way that a count covers in a second.
 constexpr double kCountSpeed = 0.75;
-constexpr int kDiamondShopTab = 1;
-constexpr int kOtherShopTab = 2;
 
 }  // namespace
 
@@ -118,12 +117,12 @@ void WealthUI::ActiveGoldPerMin(bool active) {
 
 void WealthUI::onClickGoldPlus() {
     SoundController::Instance().EffectMainBTN();
-    GameUI::Instance()->POP_ShopPop(kOtherShopTab);
+    GameUI::Instance()->POP_ShopPop(ShopTab::Others);
 }
 
 void WealthUI::onClickDiamondPlus() {
     SoundController::Instance().EffectMainBTN();
-    GameUI::Instance()->POP_ShopPop(kDiamondShopTab);
+    GameUI::Instance()->POP_ShopPop(ShopTab::Diamonds);
 }
 
 void WealthUI::onClickGoldPerMinBox() {

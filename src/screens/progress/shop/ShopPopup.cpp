@@ -59,7 +59,7 @@ void ShopPopup::OnDisable() {
 
 void ShopPopup::SetPopupInfo(PopupType type, PopupDataPtr data, Action ok, Action cancel) {
     const auto request = DataAs<ShopPopupData>(data);
-    const int tab = request ? request->ShopTabIndex : 0;
+    const int tab = request ? request->ShopTabIndex : ShopTab::Packages;
     const SortingLayer layer = popupPanel.front()->GetSortingLayer();
     SetSorting(mBackSprite, layer, LowDepth - kBackdropBelow);
     SetSorting(mSkeletonObj, layer, LowDepth - kGuideBelow);

@@ -6,10 +6,17 @@
 class ScrollView;
 class Skeleton;
 
+// The shop's tabs, in their order on screen.
+namespace ShopTab {
+inline constexpr int Packages = 0;
+inline constexpr int Diamonds = 1;
+inline constexpr int Others = 2;
+}  // namespace ShopTab
+
 struct ShopPopupData : PopupData {
     explicit ShopPopupData(int tab) : ShopTabIndex(tab) {}
 
-    // 0 packages, 1 diamonds, 2 other offers.
+    // One of ShopTab.
     int ShopTabIndex;
 };
 

@@ -3,17 +3,11 @@
 #include "engine/base/Logging.h"
 #include "engine/layout/Schema.h"
 #include "engine/widgets/Label.h"
+#include "screens/progress/shop/ShopPopup.h"
 #include "screens/street/hud/GameUI.h"
 #include "ui/localisation/LangPack.h"
 
 REGISTER_COMPONENT(WealthLackPopup, PopupUI);
-
-namespace {
-
-constexpr int kDiamondTab = 1;
-constexpr int kOtherTab = 2;
-
-}  // namespace
 
 void WealthLackPopup::Describe(Schema<WealthLackPopup>& schema) {
     schema.Field("mLangLabel", &WealthLackPopup::mLangLabel);
@@ -32,5 +26,5 @@ void WealthLackPopup::Click_ShopBtn() {
     LogInfo("Shop POPUP Move");
     OnClickOK();
     if (Type != WealthLackType::Gold)
-        GameUI::Instance()->POP_ShopPop(Type == WealthLackType::Dia ? kDiamondTab : kOtherTab);
+        GameUI::Instance()->POP_ShopPop(Type == WealthLackType::Dia ? ShopTab::Diamonds : ShopTab::Others);
 }

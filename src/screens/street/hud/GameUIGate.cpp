@@ -281,13 +281,13 @@ void GameUI::POP_MissionFailedPop() {
 
 void GameUI::POP_ShopPop(int tab) {
     if (IsOpenShop) return OnShopTab(tab);
-    IsOpenShop =
-        POPUPShow(PopupType::ShopPopup, std::make_shared<ShopPopupData>(tab), nullptr, nullptr, tab == 0) != nullptr;
+    IsOpenShop = POPUPShow(PopupType::ShopPopup, std::make_shared<ShopPopupData>(tab), nullptr, nullptr,
+                           tab == ShopTab::Packages) != nullptr;
 }
 
 void GameUI::Click_ShopPopup() {
     LogInfo("ShopPopup");
-    POP_ShopPop(0);
+    POP_ShopPop(ShopTab::Packages);
 }
 
 void GameUI::Click_StarterPackage() {
