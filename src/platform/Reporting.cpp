@@ -16,7 +16,6 @@ bool gCollecting = true;
 std::vector<std::string> gEvents;
 std::string gDeveloperKey;
 bool gSocialInitialized = false;
-int gActivations = 0;
 
 // A full log takes the place of the one before it.
 bool Record(std::string_view service, std::string_view report) {
@@ -76,10 +75,5 @@ void Social::Initialize(const std::function<void()>& done) {
 }
 
 void Social::ActivateApp() {
-    ++gActivations;
     Record("social", "activated");
-}
-
-int Social::Activations() {
-    return gActivations;
 }

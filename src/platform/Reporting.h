@@ -51,7 +51,5 @@ namespace Social {
 bool IsInitialized();
 void Initialize(const std::function<void()>& done);
 void ActivateApp();
-// How often this process has reported an activation.
-int Activations();
 
 }  // namespace Social

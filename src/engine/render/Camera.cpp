@@ -47,17 +47,8 @@ Rect Camera::View() const {
     return Rect::Around(GetNode().ToRoot().origin, Screen::ViewSize() * mOrthographicSize);
 }
 
-Vec2 Camera::WorldToViewport(Vec2 point) const {
-    const Rect view = View();
-    return (point * kUnitsPerWorldUnit - view.min) / view.Size();
-}
-
 Vec2 Camera::ViewportToWorld(Vec2 point) const {
     return View().At(point) / kUnitsPerWorldUnit;
-}
-
-Vec2 Camera::WorldToScreen(Vec2 point) const {
-    return WorldToViewport(point) * Screen::Size();
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 point) const {

@@ -25,9 +25,7 @@ public:
     // What it shows, in the layout units of the root.
     Rect View() const;
     bool Sees(Vec2 worldPoint) const { return View().Contains(worldPoint * kUnitsPerWorldUnit); }
-    Vec2 WorldToViewport(Vec2 point) const;
     Vec2 ViewportToWorld(Vec2 point) const;
-    Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
     // From the layout units of the root to window pixels, which count from the top left.
     Affine ToWindow() const;

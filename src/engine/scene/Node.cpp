@@ -119,14 +119,6 @@ int Node::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
 }
 
-void Node::SetSiblingIndex(int index) {
-    Node* parent = mParent;
-    if (!parent) return;
-    std::unique_ptr<Node> self = Detach();
-    parent->mChildren.insert(parent->mChildren.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
-    mParent = parent;
-}
-
 Node* Node::Find(std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);

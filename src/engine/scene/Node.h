@@ -57,7 +57,6 @@ public:
     // A copy, so the tree may change while it is walked.
     std::vector<Node*> Children() const;
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     // Follows a path such as "buy/price", where each name is that of the nearest node below the one before.
     Node* Find(std::string_view path);
     // Itself and all below it, parents first, inactive ones included.

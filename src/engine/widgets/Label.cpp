@@ -74,11 +74,6 @@ void Label::SetText(std::string_view text) {
     mGeneration = 0;
 }
 
-void Label::SetFontSize(float size) {
-    mFontSize = size;
-    mGeneration = 0;
-}
-
 TextAlign Label::Align() const {
     const float pivot = GetNode().Pivot().x;
     return mAlign.value_or(pivot < 0.5f ? TextAlign::Left : pivot > 0.5f ? TextAlign::Right : TextAlign::Center);

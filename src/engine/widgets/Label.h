@@ -34,7 +34,6 @@ public:
     void SetText(std::string_view text);
     std::string PlainText() const { return TaggedText(mText).plain; }
     float FontSize() const { return mFontSize; }
-    void SetFontSize(float size);
     void SetOutlineColor(Color color) { mOutlineColor = color; }
     // Where the text itself lies, in the node's coordinates.
     Rect TextBox();

@@ -79,11 +79,6 @@ void ScrollView::RestrictWithinBounds() {
     SetScroll(Ends().Clamp(mScroll));
 }
 
-void ScrollView::CentreOn(const Node& node) {
-    const Vec2 way = GetNode().Box().Centre() - GetNode().WorldToLocal(node.WorldPosition());
-    SetScroll(Ends().Clamp(mScroll + Along(way)));
-}
-
 float ScrollView::Progress() const {
     const Range ends = Ends();
     return Clamp01(Ratio(mScroll - ends.start, ends.end - ends.start));

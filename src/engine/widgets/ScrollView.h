@@ -25,8 +25,6 @@ public:
     void ResetPosition();
     // Jumps back between the ends, after the content has changed.
     void RestrictWithinBounds();
-    // Jumps so that a node of the content is as near the middle as the ends allow.
-    void CentreOn(const Node& node);
     // From 0 at the start to 1 at the end.
     float Progress() const;
     void SetProgress(float progress);
