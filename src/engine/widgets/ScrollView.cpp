@@ -79,11 +79,6 @@ void ScrollView::RestrictWithinBounds() {
     SetScroll(Ends().Clamp(mScroll));
 }
 
-float ScrollView::Progress() const {
-    const Range ends = Ends();
-    return Clamp01(Ratio(mScroll - ends.start, ends.end - ends.start));
-}
-
 void ScrollView::SetProgress(float progress) {
     const Range ends = Ends();
     SetScroll(Lerp(ends.start, ends.end, Clamp01(progress)));

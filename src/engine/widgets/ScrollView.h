@@ -26,7 +26,6 @@ public:
     // Jumps back between the ends, after the content has changed.
     void RestrictWithinBounds();
     // From 0 at the start to 1 at the end.
-    float Progress() const;
     void SetProgress(float progress);
 
     void OnCreate() override;

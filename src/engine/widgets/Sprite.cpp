@@ -121,11 +121,6 @@ void Texture::Describe(Schema<Texture>& schema) {
     schema.Field("span", &Texture::mSpan);
 }
 
-void Texture::SetPicture(std::shared_ptr<const Picture> picture) {
-    mOwned = std::move(picture);
-    SetPicture(mOwned.get());
-}
-
 void Texture::Draw(Canvas& canvas) {
     if (mOffset == Vec2{0} && mSpan == Vec2{1}) return Sprite::Draw(canvas);
     if (GetPicture()) DrawTiled(canvas, GetNode().Size() / mSpan, mOffset);

@@ -51,10 +51,6 @@ class Texture final : public Sprite {
 public:
     static void Describe(Schema<Texture>& schema);
 
-    using Sprite::SetPicture;
-    // For a picture that was decoded at run time.
-    void SetPicture(std::shared_ptr<const Picture> picture);
-
     // The window's bottom left and its size, in fractions of the picture.
     Vec2 Offset() const { return mOffset; }
     void SetOffset(Vec2 offset) { mOffset = offset; }
@@ -63,7 +59,6 @@ public:
     void Draw(Canvas& canvas) override;
 
 private:
-    std::shared_ptr<const Picture> mOwned;
     Vec2 mOffset{0};
     Vec2 mSpan{1};
 };
