@@ -9,7 +9,6 @@
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopTable.h"
 #include "screens/progress/GreyOut.h"
-#include "ui/sound/SoundController.h"
 
 REGISTER_COMPONENT(DiamondCell, ShopCell);
 
@@ -43,8 +42,5 @@ void DiamondCell::Refresh() {
 }
 
 void DiamondCell::Click_Buy() {
-    if (!IsValid()) return;
-    SoundController::Instance().EffectMainBTN();
-    Purchase(*mShopdata);
-    Refresh();
+    BuyOnTap();
 }

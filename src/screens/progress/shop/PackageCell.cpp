@@ -15,7 +15,6 @@
 #include "screens/progress/GreyOut.h"
 #include "screens/progress/rewards/RewardCell.h"
 #include "screens/street/hud/GameUI.h"
-#include "ui/sound/SoundController.h"
 
 REGISTER_COMPONENT(PackageProduct, BVBehaviour);
 
@@ -77,10 +76,7 @@ void PackageCell::Refresh() {
 }
 
 void PackageCell::Click_Buy() {
-    if (!IsValid()) return;
-    SoundController::Instance().EffectMainBTN();
-    Purchase(*mShopdata);
-    Refresh();
+    if (!BuyOnTap()) return;
     TouchController* touch = GameUI::Instance()->mTouchController;
     if (touch && mShopdata->id == Config::CONST_SHOPDATA_STARTERPACKAGE_ID) touch->CheckStarterPackageIcon();
     Run(mCallback);

@@ -8,6 +8,7 @@
 #include "screens/progress/rewards/RewardPopup.h"
 #include "screens/progress/rewards/RewardPopupData.h"
 #include "ui/localisation/LangPack.h"
+#include "ui/sound/SoundController.h"
 
 REGISTER_COMPONENT(ShopCell, BVBehaviour);
 
@@ -18,6 +19,14 @@ void ShopCell::Describe(Schema<ShopCell>& schema) {
 void ShopCell::Purchase(const ShopData& offer) {
     ShopStorageManager::Instance().Purchase(&offer);
     if (const RewardPoolData* pool = offer.RewardPoolData()) RewardPopup::Present(RewardPopupData(*pool));
+}
+
+bool ShopCell::BuyOnTap() {
+    if (!IsValid()) return false;
+    SoundController::Instance().EffectMainBTN();
+    Purchase(*mShopdata);
+    Refresh();
+    return true;
 }
 
 bool ShopCell::IsValid() const {

@@ -17,6 +17,8 @@ public:
 protected:
     // Counts a purchase, and grants the offer's pool through the reward popup.
     static void Purchase(const ShopData& offer);
+    // What the buy button does: buys once if the limit allows, then shows the card anew. False when it did not buy.
+    bool BuyOnTap();
 
     // The offer's limit still allows a purchase.
     bool IsValid() const;
