@@ -76,6 +76,8 @@ double ThreadMilliseconds(const Action& work) {
 // the main thread's part of drawing: uploading pictures and glyphs, and handing the batches over.
 void FirstOpeningOfEachPopup(benchmark::State& state) {
     Settle(0);
+    // The rest of loading the scene: the street's pictures are decoded when it is first drawn.
+    state.counters["street_first_drawn_ms"] = ThreadMilliseconds([] { gDriver->Draw(); });
     double slowest = 0;
     double slowestDrawn = 0;
     for (auto _ : state) {
