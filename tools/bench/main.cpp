@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Files.h"
 #include "scene/guests/GuestManager.h"
+#include "scene/startup/TitleUI.h"
 #include "tools/driver/Driver.h"
 #include "tools/tour/Tour.h"
 
@@ -78,6 +79,7 @@ void FirstOpeningOfEachPopup(benchmark::State& state) {
     Settle(0);
     // The rest of loading the scene: the street's pictures are decoded when it is first drawn.
     state.counters["street_first_drawn_ms"] = ThreadMilliseconds([] { gDriver->Draw(); });
+    gDriver->WaitUntilDrawn();
     double slowest = 0;
     double slowestDrawn = 0;
     for (auto _ : state) {
@@ -93,6 +95,8 @@ void FirstOpeningOfEachPopup(benchmark::State& state) {
                     Renderer::BuildFrame();
                 });
                 const double drawing = ThreadMilliseconds([] { gDriver->Draw(); });
+                // The software rasteriser shares the processor; a graphics card would take it elsewhere.
+                gDriver->WaitUntilDrawn();
                 const double own = frame == 0 ? opening + work : work;
                 longestFrame = std::max(longestFrame, own);
                 longestDrawn = std::max(longestDrawn, own + drawing);
@@ -166,6 +170,6 @@ int main(int argc, char** argv) {
     Tour::LoadSave(driver, SAVES_DIR "/full.txt");
     driver.Start("Game");
     // As the title scene would.
-    for (const std::string_view atlas : {"Interface", "Figures"}) Pictures::Prefetch(atlas);
+    for (const std::string_view atlas : TitleUI::kPopupAtlases) Pictures::Prefetch(atlas);
     benchmark::RunSpecifiedBenchmarks();
 }

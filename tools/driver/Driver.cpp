@@ -130,6 +130,10 @@ void Driver::Draw() {
     mApplication->GetWindow().Present();
 }
 
+void Driver::WaitUntilDrawn() {
+    mApplication->GetWindow().WaitUntilDrawn();
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
     mApplication->Draw();
     mApplication->GetWindow().SavePng(file);

@@ -56,6 +56,8 @@ public:
 
     // Draws the current frame as the window would, decoding the pictures that it shows for the first time.
     void Draw();
+    // Until the rasteriser has finished the frames drawn so far.
+    void WaitUntilDrawn();
     void Shot(const std::filesystem::path& file);
     // The clips started since the last call.
     std::vector<std::string> TakeSounds();

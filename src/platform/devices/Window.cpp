@@ -281,6 +281,13 @@ void Window::Present() {
     SDL_RenderPresent(Started().Handle());
 }
 
+void Window::WaitUntilDrawn() {
+    // Reading a pixel back waits for every drawing before it.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(Started().Handle(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 void Window::SavePng(const std::filesystem::path& file) {
     const Surface shot = NewSurface(ScreenSize(), SDL_PIXELFORMAT_RGB24);
     const bool saved =

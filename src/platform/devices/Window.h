@@ -32,6 +32,8 @@ public:
     void DrawOver(std::span<const DrawBatch> batches);
     // Both end the frame. The second throws when the file cannot be written.
     void Present();
+    // Until the rasteriser has finished what it was given, so that it takes no time from what is measured next.
+    void WaitUntilDrawn();
     void SavePng(const std::filesystem::path& file);
 
     // How many pixels one unit of the desktop's pointer positions is.

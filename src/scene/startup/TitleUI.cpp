@@ -21,7 +21,6 @@ namespace {
 constexpr char GameSceneName[] = "Game";
 constexpr char SynopSceneName[] = "Synop";
 constexpr int kFrameRate = 60;
-constexpr std::string_view kPopupAtlases[] = {"Interface", "Figures"};
 
 void EnableAnalytics(Analytics::Status status) {
     Config::IsAnalyticsEnabled = status == Analytics::Status::Available;
@@ -53,7 +52,6 @@ void TitleUI::Start() {
     SetActive(mSubTitle, false);
     if (mBgSkeleton) PlayLogo();
 
-    // The popups' pictures, decoded while the title waits for its tap.
     for (const std::string_view atlas : kPopupAtlases) Pictures::Prefetch(atlas);
 
     SetLoggingEnabled(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Node.h"
 
 class Skeleton;
@@ -7,6 +9,9 @@ class Skeleton;
 // The title scene. It prepares what every later scene needs, and one tap leads on to the story or to the street.
 class TitleUI final : public Component {
 public:
+    // Their pictures are decoded while the title waits for its tap, so that no popup waits for them.
+    static constexpr std::string_view kPopupAtlases[] = {"Interface", "Figures", "Backdrops"};
+
     static void Describe(Schema<TitleUI>& schema);
 
     // Only the first tap counts.
