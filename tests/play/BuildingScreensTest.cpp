@@ -3,6 +3,7 @@
 #include "foundation/Stored.h"
 #include "player/RecordManager.h"
 #include "player/Wealth.h"
+#include "scene/effects/UpgradeSkeleton.h"
 #include "screens/street/hud/GameUI.h"
 #include "tests/support/StreetScreensTest.h"
 #include "ui/localisation/LangPack.h"
@@ -63,6 +64,13 @@ TEST_F(BuildingScreens, CappingThePriceLastOpensOneRemodel) {
     Tap(Slot(0, "OnClickBuilding"));
     Tap("priceLine/upgrade");
     EXPECT_THAT(Popups(), ElementsAre("BuildingInfoPopup", "RemodelingPopup"));
+    // The flourishes of that upgrade go on playing under the offer, not over it.
+    const auto flourishes = Node::Root().GetAllBelow<UpgradeSkeleton>();
+    EXPECT_EQ(flourishes.size(), 2u);
+    for (UpgradeSkeleton* flourish : flourishes) {
+        for (const Drawable* drawing : flourish->GetNode().GetAllBelow<Drawable>())
+            EXPECT_LT(drawing->SortingOrder(), PopupUI::popupStack().back()->LowDepth);
+    }
 
     Tap("RemodelingPopup/close");
     Look("building-info-capped");
