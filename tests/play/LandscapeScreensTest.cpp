@@ -18,6 +18,7 @@ constexpr int kFlowerBed = 1;
 constexpr int kStreetLamp = 5;
 constexpr int kAppleTree = 6;
 constexpr int kFountain = 11;
+constexpr int kTreeHouse = 20;
 constexpr int kCarousel = 21;
 
 class LandscapeScreens : public StreetScreensTest {
@@ -161,6 +162,27 @@ TEST_F(LandscapeScreens, ResultsShowEverySkillAndCountTheDiamondsOfTopLevelDupli
     Tap("Click_Skip");
     Look("gacha-all-max");
     EXPECT_EQ(Text("diamonds/value"), std::to_string(2 * ConfigTable::LandScapeMaxGradeRewardDia().back()));
+}
+
+TEST_F(LandscapeScreens, ALongKoreanNameIsBrokenIntoLinesOnTheCatalogueAndOnTheResult) {
+    Enter(0);
+    LangPack::ChangeLangType(LangType::KOR);
+    const LandScapeData& treeHouse = *LandScapeTable::GetData(kTreeHouse);
+    const std::string broken = treeHouse.name();
+    ASSERT_NE(broken, treeHouse.defaultName());
+
+    Tap("POP_DecorationPopBtn");
+    TapCell(kTreeHouse);
+    Look("landscape-catalogue-long-name");
+    EXPECT_EQ(Text("LandScapePopup/ribbon/title"), broken);
+    PressBack();
+    PressBack();
+
+    LandScapeManager::Instance().AddLandScape(treeHouse);
+    GameUI::Instance()->POP_ResultPop(
+        std::make_shared<ResultGachaPopupData>(std::vector<const LandScapeData*>(5, &treeHouse)), nullptr);
+    Look("gacha-long-name");
+    EXPECT_EQ(Text("ResultGachaPopup/ribbon/title"), broken);
 }
 
 TEST_F(LandscapeScreens, EveryPageOfTheCollectionReadsWellInEveryLanguage) {

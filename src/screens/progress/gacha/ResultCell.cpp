@@ -64,8 +64,6 @@ void BigResultCell::Describe(Schema<BigResultCell>& schema) {
 void BigResultCell::ShowResult(const LandScapeData* row) {
     const LandScape* land = Show(row);
     if (!land) return;
-    // The ribbon has room for one line only.
-    SetText(mLandName, row->defaultName());
     if (auto* pop = mNewRibon ? mNewRibon->Get<TweenScale>() : nullptr) pop->Restart();
     Celebrate(row->Grade);
     LandScapeStatSetting(*land);

@@ -30,7 +30,7 @@ void LandScapeCardPopup::ShowCard(const LandScapeData& row, std::string_view tit
 
 void LandScapePopup::SetPopupInfo(PopupType type, PopupDataPtr data, Action ok, Action cancel) {
     if (const auto own = DataAs<LandScapePopupData>(data); own && own->mdata) {
-        ShowCard(*own->mdata, own->mdata->defaultName());
+        ShowCard(*own->mdata, own->mdata->name());
         RefreshData(*own->mdata);
     }
     PopupUI::SetPopupInfo(type, data, ok, cancel);
