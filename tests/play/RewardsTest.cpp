@@ -113,12 +113,16 @@ TEST_F(RewardScreens, ATimeMissionPaysOnceAndTheNextOneCanRunOut) {
     Enter();
     VLUser& user = VLUser::Instance();
     WaitUntil([&] { return user.IsActiveTimeMission(); }, 200);
+    const auto badge = [] { return Node::Root().Find("timeMission/badge")->IsActiveInTree(); };
+    EXPECT_FALSE(badge());
     const TimeMissionData& row = *user.GetTimeMission()->Data();
     user.SetTimeMissionValue(row.Type, user.GetTimeMission()->MaxValue());
+    EXPECT_TRUE(badge());
     PopupUI::HideAllPopup();
     Gained();
     TapTwice("Click_RewardTimeMission");
     EXPECT_EQ(Gained(), WorthOf(row.RewardPoolID));
+    EXPECT_FALSE(badge());
 
     WaitUntil([&] { return std::ranges::count(Popups(), "TimeMissionFailedPopup") > 0; }, 900);
     EXPECT_FALSE(user.IsActiveTimeMission());

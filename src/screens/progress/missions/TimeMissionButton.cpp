@@ -113,8 +113,8 @@ bool TimeMissionButton::CheckComplete() {
     if (complete && mtimer) {
         mtimer->stopTimer();
         mtimer->setTimeLabelContent(0);
+        RefreshBadge();
     }
-    RefreshBadge();
     return complete;
 }
 
