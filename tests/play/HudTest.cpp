@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/widgets/ProgressBar.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/RecordManager.h"
@@ -290,6 +291,31 @@ TEST_F(HudTest, AdsDoubleTheIncomeForAnHourAtMostAndEarnOneDraw) {
     Wait(0.1);
     EXPECT_EQ(Text("GoldEventPopup/gauge/timer"), "00:00");
     EXPECT_THAT(Texts("goldEvent/time"), IsEmpty());
+}
+
+TEST_F(HudTest, TheIncomeGaugeStepsDownEveryThousandthOfAnHourAndRestsForTheLastThirtySixSeconds) {
+    Start("Game");
+    VLUser::Instance().AddGoldBuffTime(Config::CONST_GOLD_BUFF_MAX_TIME);
+    Tap("goldEvent");
+    const auto gauge = [] { return Node::Root().Find("GoldEventPopup/gauge")->Get<ProgressBar>()->Value(); };
+    Wait(0.5);
+    const float full = gauge();
+    EXPECT_NEAR(full, 1, 0.001);
+    Wait(2.5);
+    EXPECT_EQ(gauge(), full);
+    Wait(1);
+    EXPECT_NEAR(gauge(), full - 0.001f, 0.0002);
+
+    // With 30 seconds left the gauge stands nearly empty until the countdown ends.
+    WallClock::Advance(TimeSpan::FromSeconds(Config::CONST_GOLD_BUFF_MAX_TIME - 34));
+    Wait(4);
+    const float last = gauge();
+    EXPECT_LT(last, 0.01f);
+    Wait(10);
+    EXPECT_EQ(gauge(), last);
+    Wait(20);
+    EXPECT_EQ(Text("GoldEventPopup/gauge/timer"), "00:00");
+    EXPECT_EQ(gauge(), 0);
 }
 
 // Taps the ad button again this many frames after the card of the last ad was closed, before that ad has paid.

@@ -24,16 +24,41 @@ void BoostPage::OnCreate() {
     Refresh();
 }
 
+void BoostPage::OnEnable() {
+    if (mGaugeSpan) FollowGauge();
+}
+
 void BoostPage::ShowCountdown(DateTime end, float fullSeconds) {
     PoseCharacter(true);
+    mGaugeSpan = {end, fullSeconds};
+    FollowGauge();
     if (!mTimer) return;
     mTimer->Reset();
-    mTimer->ChangeTimerCallback = [this, fullSeconds](float left) { SetValue(mGauge, left / fullSeconds); };
     mTimer->startTimer(end);
+}
+
+void BoostPage::FollowGauge() {
+    StopRoutine(mGaugeRoutine);
+    if (mGauge && mGaugeSpan) mGaugeRoutine = StartRoutine(ProgressbarSetting(mGaugeSpan->first, mGaugeSpan->second));
+}
+
+Routine BoostPage::ProgressbarSetting(DateTime end, float fullSeconds) {
+    constexpr float kNearlyEmpty = 0.01f;
+    const float step = fullSeconds * 0.01f * 0.1f;
+    for (;;) {
+        SetValue(mGauge, static_cast<float>((end - WallClock::Now()).TotalSeconds()) / fullSeconds);
+        if (!mGauge || mGauge->Value() < kNearlyEmpty) break;
+        co_await Seconds{step};
+    }
+    mGaugeSpan.reset();
+    // Otherwise the countdown's end brings the page back.
+    if (!IsActive()) Refresh();
 }
 
 void BoostPage::ShowNoCountdown() {
     PoseCharacter(false);
+    StopRoutine(mGaugeRoutine);
+    mGaugeSpan.reset();
     SetValue(mGauge, 0);
     if (!mTimer) return;
     mTimer->stopTimer();

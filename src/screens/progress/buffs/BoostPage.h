@@ -14,8 +14,11 @@ public:
 
     // Also runs when the countdown ends.
     virtual void Refresh() = 0;
+    // Whether the boost runs.
+    virtual bool IsActive() const = 0;
 
     void OnCreate() override;
+    void OnEnable() override;
 
 protected:
     // The character wears the skin and plays the animations "<skin>_on" and "<skin>_off".
@@ -28,6 +31,9 @@ protected:
 
 private:
     void PoseCharacter(bool running);
+    void FollowGauge();
+    // Moves the gauge on a thousandth of its length at a time, and stops once it is nearly empty.
+    Routine ProgressbarSetting(DateTime end, float fullSeconds);
 
     std::string_view mSkin;
     Ref<Skeleton> mCharacter;
@@ -35,4 +41,7 @@ private:
     Ref<Node> DeActiveObj;
     Ref<TimerUI> mTimer;
     Ref<ProgressBar> mGauge;
+    // What the gauge follows while the boost runs; its routine ends when the page is hidden.
+    std::optional<std::pair<DateTime, float>> mGaugeSpan;
+    RoutineId mGaugeRoutine = 0;
 };

@@ -9,7 +9,7 @@ public:
 
     EventLayer() : BoostPage("gold") {}
 
-    bool IsActive() const;
+    bool IsActive() const override;
     void Refresh() override;
     void ActiveEvent();
     void ActiveLandscapeGacha();

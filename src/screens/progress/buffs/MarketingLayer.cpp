@@ -40,6 +40,7 @@ void MarketingLayer::Describe(Schema<MarketingLayer>& schema) {
 }
 
 void MarketingLayer::OnEnable() {
+    BoostPage::OnEnable();
     TabButton::OnClickTab().Add(this, &MarketingLayer::OnTab);
 }
 

@@ -16,7 +16,7 @@ public:
 
     MarketingLayer() : BoostPage("marketing") {}
 
-    bool IsActive() const;
+    bool IsActive() const override;
     MarketingType Type() const { return m_Type; }
     void SetType(MarketingType type);
     void Refresh() override { ActiveMarketIng(); }
