@@ -137,7 +137,9 @@ void SimplePlayer::ClearScreen() {
         const PopupType top = TopPopup() ? TopPopup()->popupType() : PopupType::OutOfIndex;
         if (TutorialManager::IsTutorial) {
             // Quickly, for the sake of the step that wants the gauge filled.
-            if (!Tap("Click_TouchFingerTutorial") && !Tap("OnClickOK")) mDriver.Tap(kBareStreet);
+            if (!Tap("Click_TouchFingerTutorial") && !Tap("OnClickOK") && !Tap("Click_TouchBox")) {
+                mDriver.Tap(kBareStreet);
+            }
             mDriver.Wait(0.1);
             continue;
         }

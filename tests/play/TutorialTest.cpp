@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/render/Screen.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/VLUser.h"
@@ -45,12 +46,30 @@ protected:
                 steps.push_back(Step());
                 Wait(3);
                 ExpectLightOnItsTarget(ReachableTargets().front());
+                ExpectAStrayTapIgnored(ReachableTargets().front());
                 if (!shots.empty()) Shot(shots + std::to_string(Step()));
             }
             Tap(ReachableTargets().front().point);
             Wait(0.05);
         }
         return steps;
+    }
+
+    // A tap beside the one target leaves the step as it is. Only the step that wants the street tapped takes the
+    // whole screen.
+    void ExpectAStrayTapIgnored(const SeenTarget& target) {
+        constexpr int kTouchGaugeStep = 2;
+        constexpr float kInset = 20;
+        const Vec2 screen = Screen::Size();
+        for (const Vec2 corner : {Vec2{kInset}, screen - kInset, Vec2{kInset, screen.y - kInset}}) {
+            if (target.rect.Contains(corner)) continue;
+            const int step = Step();
+            Tap(corner);
+            Wait(0.5);
+            EXPECT_TRUE(TutorialManager::IsTutorial && Step() == step) << "a stray tap moved step " << step << " on";
+            return;
+        }
+        EXPECT_EQ(Step(), kTouchGaugeStep) << "the target of step " << Step() << " covers the screen";
     }
 
     // A finger whose target is missing or out of sight falls back to the middle of the screen.

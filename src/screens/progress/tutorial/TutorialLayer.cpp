@@ -78,14 +78,27 @@ void TutorialLayer::InitLayer(const TutorialData* row) {
         return LogInfo("Image Tutorial");
     }
     if (mPopupText) {
-        mPopupText->m_StartAction = [this] { CharacterTalk(); };
+        mPopupText->m_StartAction = [this] {
+            CharacterTalk();
+            FingerObjTransformSetting();
+        };
         mPopupText->m_EndCallback = [this] { CharacterIdle(); };
     }
     OnChangeLang();
     SetActive(mtouchObj, row->TouchFingerActive);
     for (Node* node : {mTouchBox.Get(), mSkipImg.Get(), mHighlightBox.Get()}) SetActive(node, !row->TouchFingerActive);
+    if (!row->TouchFingerActive && row->id != kTouchGaugeStep) AnchorTouchBox();
     if (mFingerObj) SetEnabled(mFingerObj->Get<Button>(), row->TouchFingerActive);
     SetActive(mEffectObj, true);
+}
+
+// Only a tap on the words moves the step on; the step that wants the street tapped takes the whole screen.
+void TutorialLayer::AnchorTouchBox() {
+    if (!mTouchBox || !mDavidLayoutObj || mDavidLayoutObj->ChildCount() == 0) return;
+    for (const int axis : {0, 1}) mTouchBox->SetFill(axis, std::nullopt);
+    auto& anchor = mTouchBox->GetOrAdd<Anchor>();
+    anchor.target = mDavidLayoutObj->Child(0);
+    anchor.cover = true;
 }
 
 void TutorialLayer::SetLayOut(int index) {

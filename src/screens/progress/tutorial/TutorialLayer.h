@@ -32,6 +32,7 @@ public:
 
 private:
     void SetLayOut(int index);
+    void AnchorTouchBox();
     void SetDepth(int depth);
     void CameraSetting() const;
     void CharacterTalk();
