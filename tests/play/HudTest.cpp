@@ -2,6 +2,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "player/MarketingTable.h"
 #include "player/RecordManager.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
@@ -316,6 +317,22 @@ TEST_F(HudTest, TheIncomeGaugeStepsDownEveryThousandthOfAnHourAndRestsForTheLast
     Wait(20);
     EXPECT_EQ(Text("GoldEventPopup/gauge/timer"), "00:00");
     EXPECT_EQ(gauge(), 0);
+}
+
+TEST_F(HudTest, ACampaignGaugeGoesOnWhenItsPageIsShownAgain) {
+    Start("Game");
+    VLUser::Instance().SetMarketingBuffTime(3600, MarketingType::Radio);
+    ManagementPopup::Open();
+    const auto gauge = [] { return Node::Root().Find("marketing/gauge")->Get<ProgressBar>()->Value(); };
+    for (int shown = 0; shown < 2; ++shown) {
+        Tap("tab[1]");
+        Wait(0.5);
+        const float before = gauge();
+        Wait(4);
+        EXPECT_NEAR(gauge(), before - 0.001f, 0.0002) << "shown " << shown + 1 << " times";
+        Tap("tab[0]");
+        Wait(5);
+    }
 }
 
 // Taps the ad button again this many frames after the card of the last ad was closed, before that ad has paid.
