@@ -75,6 +75,11 @@ TEST_F(BuildingScreens, CappingThePriceLastOpensOneRemodel) {
     Tap("RemodelingPopup/close");
     Look("building-info-capped");
     EXPECT_FALSE(CanTap("upgrade"));
+    // A line at its grade's cap offers no next value, though the next grade would raise it further.
+    for (const char* line : {"priceLine", "seatLine", "waitLine"}) {
+        EXPECT_THAT(Text(Format("{0}/current", line)), testing::EndsWith(" (MAX)")) << line;
+    }
+    EXPECT_THAT(Texts("next"), IsEmpty());
     Tap("remodel/offer");
     EXPECT_THAT(Popups(), ElementsAre("BuildingInfoPopup", "RemodelingPopup"));
 }

@@ -7,6 +7,7 @@
 #include "player/Wealth.h"
 #include "screens/street/hud/GameUI.h"
 #include "tests/support/PlayTest.h"
+#include "ui/localisation/LangPack.h"
 #include "ui/popups/PopupUI.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
@@ -190,6 +191,25 @@ TEST_F(OfficeScreens, TheStatisticsLeadToTheLeaderboards) {
     Tap("Board[2]");
     Look("Leaderboard");
     EXPECT_FALSE(GameFacts::IsBusy() || CanTap("Board[2]"));
+}
+
+// A name too wide for its button would be set smaller than its neighbours', or on two lines.
+TEST_F(OfficeScreens, TheLeaderboardsAreNamedAlikeInEveryLanguage) {
+    Enter("rich");
+    Tap("Click_PlayerInfo");
+    Wait(1);
+    for (int index = 0; index < kLanguageCount; ++index) {
+        const auto language = static_cast<LangType>(index);
+        LangPack::ChangeLangType(language);
+        Wait(0.1);
+        std::vector<float> heights;
+        for (const SeenLabel& label : VisibleLabels()) {
+            if (label.path.find("/boards/") != std::string::npos) heights.push_back(label.rect.Size().y);
+        }
+        ASSERT_EQ(heights.size(), 3) << NameOf(language);
+        EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights.front(), 1))) << NameOf(language);
+        if (language == LangType::GER) Shot("PlayerInfoPopup-GER");
+    }
 }
 
 TEST_F(OfficeScreens, TheDeveloperPanelMovesOnAndWipes) {

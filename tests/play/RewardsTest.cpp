@@ -11,6 +11,7 @@
 #include "screens/progress/rewards/RewardPopupData.h"
 #include "screens/street/hud/GameUI.h"
 #include "tests/support/SpendingTest.h"
+#include "ui/localisation/LangPack.h"
 #include "ui/popups/PopupUI.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
 
@@ -165,6 +166,22 @@ TEST_F(RewardScreens, ADailyOfferKeepsItsLimitUntilTheNextDay) {
         if (const auto buttons = Targets("DiamondCell[0]/Click_Buy"); !buttons.empty()) Tap(buttons.front().point);
         EXPECT_EQ(Gained()[1], isNewDay ? WorthOf(kDailyDiamonds)[1] : 0);
     }
+}
+
+// The packages and diamonds cost nothing here, so their buttons say so and carry no price tag.
+TEST_F(RewardScreens, AFreeOfferShowsNoPrice) {
+    Enter();
+    Tap("onClickDiamondPlus");
+    for (const char* tab : {"tab1", "tab2"}) {
+        Tap(tab);
+        Wait(1);
+        EXPECT_THAT(Texts("buy/label"), testing::Each(LangPack::Get("Common_Free"))) << tab;
+        EXPECT_THAT(Texts("buy/price"), testing::IsEmpty()) << tab;
+    }
+    PopupUI::HideAllPopup();
+    Tap("Click_StarterPackage");
+    Wait(1);
+    EXPECT_THAT(Texts("buy/price"), testing::IsEmpty());
 }
 
 TEST_F(RewardScreens, TheStarterPackageClosesItsPopupAndLeavesTheHud) {

@@ -19,6 +19,14 @@ protected:
         EXPECT_EQ(Scene(), "Title");
         WaitUntil([this] { return Scene() != "Title"; }, 0.6);
     }
+    // Labels come from back to front.
+    static Rect FrontCaption() {
+        Rect front;
+        for (const SeenLabel& label : VisibleLabels()) {
+            if (label.path.ends_with("/caption")) front = label.rect;
+        }
+        return front;
+    }
     void TurnPage() {
         Tap("Click_NextPage");
         Wait(0.6);
@@ -34,9 +42,16 @@ TEST_F(Startup, TheStoryIsToldPageByPageAndOnlyOnce) {
         Wait(2);
         ASSERT_EQ(Scene(), "Synop") << "taps during the fade are ignored";
 
+        std::vector<Rect> captions;
         for (int page = 1; page <= 6; ++page) {
             EXPECT_EQ(Texts("caption").size(), page % 2 ? 1u : 2u);
             EXPECT_EQ(Texts("caption").back(), LangPack::Get(Format("SynopUI_Page_{0}", page)));
+            // A page fills the screen: its words stand at its foot, and the next page of the set covers it.
+            captions.push_back(FrontCaption());
+            EXPECT_GT(captions.back().Centre().y, 1136 * 0.7) << page;
+            if (page % 2 == 0) {
+                EXPECT_TRUE(captions.back().Overlaps(captions.end()[-2])) << page;
+            }
             // Each text must fit in every language, ending with English again.
             for (int language : {0, 2, 3, 4, 5, 6, 7, 1}) {
                 LangPack::ChangeLangType(static_cast<LangType>(language));

@@ -35,7 +35,7 @@ void DiamondCell::Refresh() {
     SetText(mDiaCount, bonus > 0 ? Format("{0}+{1}", base, Util::NumberSymbol(bonus)) : base);
     Util::SetUISpriteFileName(mDiaImg, mShopdata->IconFileName, true);
     SetText(mTitle, mShopdata->name());
-    SetText(mPrice, Util::NumberSymbol(mShopdata->Price));
+    ShowPrice(mPrice);
     SetText(mBonusValue, Format("{0}%", mShopdata->TagText));
     if (mBonusValue) SetActive(mBonusValue->GetNode().Parent(), !mShopdata->TagText.empty());
     if (!IsValid()) GreyOut(mPurchaseBtn, nullptr);

@@ -71,7 +71,7 @@ void PackageCell::Refresh() {
     SetActive(mShopPurchaseLabel, limited);
     if (limited) SetText(mShopPurchaseLabel, LimitText());
     SetText(mBonuseValue, Format("{0}%", mShopdata->TagText));
-    SetText(mBuyPrice, Util::NumberSymbol(mShopdata->Price));
+    ShowPrice(mBuyPrice);
     if (!IsValid()) GreyOut(mPurchaseBtn, nullptr);
 }
 

@@ -1,7 +1,10 @@
 #include "screens/progress/shop/ShopCell.h"
 
 #include "engine/layout/Schema.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/Util.h"
+#include "foundation/util/Widgets.h"
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopStorageManager.h"
 #include "player/shop/ShopTable.h"
@@ -42,4 +45,9 @@ std::string ShopCell::LimitText() const {
     const int limit = mShopdata->PurchaseLimitValue;
     return LangPack::Get(Format("ShopPopup_PurchaseLimit_{0}", mShopdata->PurchaseLimitType), limit,
                          Format("({0}/{1})", record ? record->count : 0, limit));
+}
+
+void ShopCell::ShowPrice(Label* price) const {
+    SetText(price, Util::NumberSymbol(mShopdata->Price));
+    if (price) SetActive(price->GetNode().Parent(), mShopdata->Price != 0);
 }

@@ -25,6 +25,8 @@ protected:
     void PaintFrame(Sprite* frame) const;
     // The limit, and how much of it is used.
     std::string LimitText() const;
+    // The offer's price on its tag, and no tag at all on an offer that costs nothing.
+    void ShowPrice(Label* price) const;
 
     const ShopData* mShopdata = nullptr;
 

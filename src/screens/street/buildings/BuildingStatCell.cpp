@@ -116,8 +116,9 @@ int BuildingStatCell::GetCurrentValue() const {
     return mbuilding->GetCurrentValue(StatType);
 }
 
+// A stat at its grade's cap has levels beyond it only after a remodel, so the line offers none.
 int BuildingStatCell::GetNextValue() const {
-    return mbuilding->GetNextValue(StatType);
+    return IsAtCap() ? -1 : mbuilding->GetNextValue(StatType);
 }
 
 std::string BuildingStatCell::CostText() const {
