@@ -12,14 +12,16 @@ Node& CreateNodeFor(const std::type_info& type);
 template <class T>
 class UI_Singleton : public Component {
 public:
-    // Without one in the scene, it makes a node that carries a new one. Null once the application has quit.
+    // Without one in the scene, it makes a node that carries a new one. Null from the start of quitting on, so that
+    // what runs while the game shuts down neither makes new nodes nor reaches those that are going.
     static T* Instance() {
+        if (Engine::IsQuitting()) return nullptr;
         if (!_instance) _instance = Node::Root().GetBelow<T>();
-        if (!_instance && !Engine::IsQuitting()) CreateNodeFor(typeid(T)).template Add<T>();
+        if (!_instance) CreateNodeFor(typeid(T)).template Add<T>();
         return static_cast<T*>(_instance.Get());
     }
-    // Makes nothing.
-    static bool HasInstance() { return _instance != nullptr; }
+    // Makes nothing. False from the start of quitting on, as `Instance` then gives none.
+    static bool HasInstance() { return !Engine::IsQuitting() && _instance != nullptr; }
     static bool IsDestroyed() { return !HasInstance(); }
 
     virtual void ShowUI() { GetNode().SetActive(true); }

@@ -60,6 +60,26 @@ TEST(Layout, TemplatesRepeatsAndReferencesComeTogether) {
     EXPECT_EQ(nodes[1]->ToRoot()(nodes[1]->Box()), (Rect{{-290, 160}, {270, 180}}));
 }
 
+TEST(Layout, ACopyReachesItsOwnPartsAndWhatTheOriginalReaches) {
+    Node& root = Build(R"(
+        <Node>
+          <Label id="title" text="Title"/>
+          <Node id="item" scale="2"><Recorder label="#name" nodes="#title"/><Label id="name" text="laid out"/></Node>
+        </Node>)");
+    Node& item = *root.Find("item");
+    item.Find("name")->Get<Label>()->SetText("changed");
+
+    Node* copy = Layout::Copy(item, &root);
+    ASSERT_TRUE(copy);
+    const Recorder& copied = *copy->Get<Recorder>();
+    EXPECT_EQ(copied.label.Get(), copy->Find("name")->Get<Label>());
+    EXPECT_EQ(copied.label->Text(), "laid out");
+    EXPECT_THAT(copied.nodes, ElementsAre(root.Find("title")));
+    EXPECT_EQ(copy->Scale(), Vec2(2));
+    EXPECT_EQ(Layout::Copy(*copy->Find("name"), &Node::Create("Elsewhere"))->Get<Label>()->Text(), "laid out");
+    EXPECT_EQ(Layout::Copy(Node::Create("Loose"), &root), nullptr);
+}
+
 TEST(Layout, AnErrorNamesTheFileAndLineAndLeavesNothingBehind) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Sprote/>", "unknown component"},

@@ -13,6 +13,18 @@
 
 class Doorman final : public UI_Singleton<Doorman> {};
 
+// Asks for the doorman while the game quits, when the doorman is still standing.
+class LastGuest final : public Component {
+public:
+    void OnApplicationQuit() override {
+        found = Doorman::Instance();
+        known = Doorman::HasInstance();
+    }
+
+    inline static const Doorman* found = nullptr;
+    inline static bool known = true;
+};
+
 namespace {
 
 Node& Build(const std::string& xml) {
@@ -29,7 +41,10 @@ TEST(UI_Singleton, IsFoundOrMadeUntilTheGameQuits) {
     EXPECT_EQ(Doorman::Instance(), &spare);
     EXPECT_EQ(Node::Root().ChildCount(), 1);
 
+    Node::Create("Guest").Add<LastGuest>();
     Engine::Quit();
+    EXPECT_EQ(LastGuest::found, nullptr);
+    EXPECT_FALSE(LastGuest::known);
     EXPECT_EQ(Doorman::Instance(), nullptr);
     EXPECT_FALSE(Doorman::HasInstance());
 }

@@ -7,6 +7,7 @@
 #include "services/ads/AdvertisementManager.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/TestServer.h"
+#include "ui/alerts/CommonIndicatorManager.h"
 #include "ui/localisation/LangPack.h"
 
 using testing::ElementsAre;
@@ -84,6 +85,19 @@ TEST_F(Ads, AHangingLoadIsGivenUpAndShowsNothingWhenItArrives) {
 
     Script("ad reward\nwait 1");
     EXPECT_EQ(Views(), 0);
+}
+
+TEST_F(Ads, AHangingLoadGivesBackOnlyItsOwnHoldOnTheIndicator) {
+    Script("ad endless-load");
+    Preload();
+    CommonIndicatorManager::Show();
+    Ask();
+    WaitUntil([this] { return !mResults.empty(); }, 11);
+    Wait(0.5);
+    EXPECT_THAT(mResults, ElementsAre(false));
+    EXPECT_TRUE(CommonIndicatorManager::IsShowIndicator());
+    CommonIndicatorManager::Hide(1);
+    EXPECT_FALSE(GameFacts::IsBusy());
 }
 
 TEST_F(Ads, AfterAFailedLoadTheNextLoadShowsNothingUnasked) {

@@ -144,6 +144,7 @@ TEST_F(KitScene, ButtonsMenusAndPagesAnswerTaps) {
     for (const int count : {3, 1, 0, 2}) {
         The<zkUIWidgetAlign>("stars").Show(count);
         EXPECT_EQ(std::ranges::count_if(At("stars").Children(), &Node::IsActive), count);
+        EXPECT_EQ(std::ranges::count(PicturesOf("stars"), ' '), count) << "each item is a star";
     }
 
     std::vector<int> changes;
@@ -352,8 +353,12 @@ TEST_F(KitVariants, FlipBooksAndPanelsPlayAndEnd) {
     }
 
     for (int round = 0; round < 2; ++round) {
+        // The second showing starts where the first hiding left the note, without a jump.
+        const Vec2 start = At("note").Position();
         The<zkUIShowAndHideScript>("note").Show();
-        Wait(0.5);
+        Wait(0.15);
+        EXPECT_NEAR(At("note").Position().y, start.y + 41.0f / 2, 3) << round;
+        Wait(0.35);
         EXPECT_EQ(At("note").Position(), Vec2(1, 1));
         EXPECT_EQ(At("note").Alpha(), 1);
         The<zkUIShowAndHideScript>("note").FinishedCallback();

@@ -50,6 +50,18 @@ TEST_F(Popups, StackAndCloseWithTheirOwnActionWhileTimeStandsStill) {
     EXPECT_EQ(ran, "bA");
 }
 
+TEST_F(Popups, APressClosesFromAQuarterSecondAfterOpening) {
+    for (const auto& [frame, closes] : {std::pair{12, false}, {14, false}, {15, true}}) {
+        ran.clear();
+        PopupUI* popup = PopupUI::ShowPopup(kPlain, nullptr, Noting('a'), Noting('A'));
+        RunFrames(frame - 1);
+        Tap(popup, "ok");
+        EXPECT_EQ(ran, closes ? "a" : "") << "pressed at frame " << frame;
+        PopupUI::HideAllPopup();
+        RunFrames(1);
+    }
+}
+
 TEST_F(Popups, QueuedOnesOpenInTurn) {
     GameUI& hud = *GameUI::Instance();
     hud.POPUPShow(kPlain, nullptr, nullptr, Noting('a'));

@@ -50,7 +50,7 @@ TEST_F(WidgetKit, ATabClickMovesOnlyItsOwnGroup) {
     Tap("english");
     EXPECT_THAT(lit(), ElementsAre(true, false));
     EXPECT_EQ(At<Sprite>("english/tint").GetColor(), Util::OrangeColor);
-    EXPECT_EQ(At<Sprite>("korean/tint").GetColor().WithAlpha(1), Util::GrayColor);
+    EXPECT_EQ(At<Sprite>("korean/tint").GetColor(), Util::GrayColor);
     Tap("tab[1]");
     EXPECT_THAT(lit(), ElementsAre(false, true));
 }

@@ -16,6 +16,7 @@ FieldText TextOf(const Attribute& attribute, Node& node, Node& root) {
 }
 
 void BuildNodes(const NodePlan& plan, Node& node, Node& root) {
+    node.SetPlan(plan);
     for (const auto& [set, attribute] : plan.settings) set(node, TextOf(attribute, node, root));
     for (const auto& component : plan.components) node.Attach(component.type->make());
     for (const NodePlan& child : plan.children) BuildNodes(child, Node::Create(child.name, &node), root);
@@ -42,15 +43,19 @@ const Layout* Layout::Find(std::string_view path) {
 }
 
 Layout::Layout(std::string_view path, const std::string& xml)
-    : mRoot(std::make_unique<NodePlan>(ReadNodePlan(path, xml))) {}
+    : mRoot(std::make_shared<const NodePlan>(ReadNodePlan(path, xml))) {}
 
 Layout::~Layout() = default;
 
-Node& Layout::Build(Node* parent) const {
-    Node& root = Node::Create(mRoot->name, parent);
+// References are looked for up to `reachedFrom`, or up to the new node itself when it is null.
+Node& Layout::Build(const std::shared_ptr<const NodePlan>& whole, const NodePlan& plan, Node* parent,
+                    Node* reachedFrom) {
+    Node& root = Node::Create(plan.name, parent);
+    root.SetWholePlan(whole);
+    Node& scope = reachedFrom ? *reachedFrom : root;
     try {
-        BuildNodes(*mRoot, root, root);
-        SetFields(*mRoot, root, root);
+        BuildNodes(plan, root, scope);
+        SetFields(plan, root, scope);
     } catch (...) {
         root.Destroy();
         throw;
@@ -59,11 +64,21 @@ Node& Layout::Build(Node* parent) const {
 }
 
 Node& Layout::Instantiate(Node* parent) const {
-    Node& root = Build(parent);
+    Node& root = Build(mRoot, *mRoot, parent, nullptr);
     root.WakeSubtree();
     return root;
 }
 
+Node* Layout::Copy(Node& original, Node* parent) {
+    Node* first = &original;
+    while (first && !first->WholePlan()) first = first->Parent();
+    if (!original.Plan() || !first) return nullptr;
+    // The first node of the original's copy bounds its references, as it did when the original was built.
+    Node& copy = Build(first->WholePlan(), *original.Plan(), parent, first);
+    copy.WakeSubtree();
+    return &copy;
+}
+
 void Layout::Check() const {
-    Build(nullptr).Destroy();
+    Build(mRoot, *mRoot, nullptr, nullptr).Destroy();
 }

@@ -21,13 +21,18 @@ public:
 
     // Without a parent the copy stands at the top of the scene.
     Node& Instantiate(Node* parent) const;
+    // Another copy of a node, with all below it, as its layout describes it: what code has changed or added since
+    // is not copied. A reference within the node leads into the new copy, one outside it to what the original's
+    // reaches. Null for a node that no layout made.
+    static Node* Copy(Node& original, Node* parent);
     // Builds a copy without waking it and throws it away, which finds every wrong value, reference and handler.
     void Check() const;
 
 private:
-    Node& Build(Node* parent) const;
+    static Node& Build(const std::shared_ptr<const NodePlan>& whole, const NodePlan& plan, Node* parent,
+                       Node* reachedFrom);
 
-    std::unique_ptr<NodePlan> mRoot;
+    std::shared_ptr<const NodePlan> mRoot;
 };
 
 // Makes a copy and returns the T at its root. Null without a layout, or when the root has no T.

@@ -58,7 +58,8 @@ Node* FindNearest(const FieldText& field, std::string_view path) {
     for (Node* scope = field.node;; scope = scope->Parent()) {
         if (Node* found = scope->Find(path)) return found;
         if (scope->Name() == first) return first == path ? scope : scope->Find(path.substr(first.size() + 1));
-        if (scope == field.layoutRoot) return nullptr;
+        // A copy placed outside its original's layout looks no further than the top of its own tree.
+        if (scope == field.layoutRoot || !scope->Parent() || scope->Parent() == &Node::Root()) return nullptr;
     }
 }
 

@@ -16,6 +16,7 @@ ENUM_NAMES(Layer, "Default", "UI", "InGame");
 
 class Drawable;
 class Sortable;
+struct NodePlan;
 
 inline constexpr float kUnitsPerWorldUnit = 568;
 
@@ -163,6 +164,12 @@ public:
     // For the layout builder: a component is attached, given its fields, and woken together with the whole subtree.
     Component& Attach(std::unique_ptr<Component> component);
     void WakeSubtree();
+    // For the layout builder: the part of a layout that a node was built from, and on the first node of each copy,
+    // the whole layout, which stays as long as the copy.
+    const NodePlan* Plan() const { return mPlan; }
+    const std::shared_ptr<const NodePlan>& WholePlan() const { return mWholePlan; }
+    void SetPlan(const NodePlan& plan) { mPlan = &plan; }
+    void SetWholePlan(std::shared_ptr<const NodePlan> whole) { mWholePlan = std::move(whole); }
 
 private:
     Node() = default;
@@ -188,6 +195,8 @@ private:
     std::vector<std::unique_ptr<Component>> mComponents;
     Sortable* mSortable = nullptr;
     Drawable* mDrawable = nullptr;
+    const NodePlan* mPlan = nullptr;
+    std::shared_ptr<const NodePlan> mWholePlan;
 
     Vec2 mPosition{0};
     Vec2 mScale{1};

@@ -119,13 +119,12 @@ void AdvertisementManager::StopWaitingForLoad() {
     CancelInvoke(&AdvertisementManager::CheckADSetting);
 }
 
+// A load that keeps the request waiting this long is given up. The failure's delivery releases the request's hold
+// on the busy indicator and asks for the ad-load warning, each once.
 void AdvertisementManager::CheckADSetting() {
     LogInfo("adload fail");
-    if (Device::Kind() == PlatformKind::Android) {
-        CommonIndicatorManager::Hide(1);
-        Warn(AlertManager::WaringType::AdLoad);
-    } else {
-        GameUI::Instance()->POP_IOSADPOP();
+    if (Device::Kind() != PlatformKind::Android) {
+        if (GameUI* hud = GameUI::Instance()) hud->POP_IOSADPOP();
     }
     StopWaitingForLoad();
     DeliverSoon(false);

@@ -92,7 +92,6 @@ void zkUILabelProgressBar::ShowUI(float current, int max) {
 void zkUIWidgetAlign::Describe(Schema<zkUIWidgetAlign>& schema) {
     schema.Field("m_grid", &zkUIWidgetAlign::m_grid);
     schema.Field("m_item", &zkUIWidgetAlign::m_item);
-    schema.Field("m_itemLayout", &zkUIWidgetAlign::m_itemLayout);
     schema.Field("m_alignItem", &zkUIWidgetAlign::m_alignItem);
 }
 
@@ -103,8 +102,11 @@ void zkUIWidgetAlign::Show(int count) {
         Destroy(m_objects.front());
         m_objects.erase(m_objects.begin());
     }
-    while (m_itemLayout && m_objects.size() < copies) {
-        m_objects.emplace_back(&m_itemLayout->Instantiate(&m_grid->GetNode()))->SetScale(m_item->Scale());
+    while (m_objects.size() < copies) {
+        Node* clone = Layout::Copy(*m_item, &m_grid->GetNode());
+        if (!clone) break;
+        clone->SetScale(m_item->Scale());
+        m_objects.emplace_back(clone);
     }
     m_item->SetActive(count > 0);
     m_grid->Reposition();

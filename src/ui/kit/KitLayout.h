@@ -80,7 +80,7 @@ private:
     Ref<ProgressBar> m_progressBar;
 };
 
-// Shows a number of like items in a grid: `m_item`, which lies in it, and copies of `m_itemLayout`.
+// Shows a number of like items in a grid: `m_item`, which lies in it, and copies of it.
 class zkUIWidgetAlign final : public Component {
 public:
     static void Describe(Schema<zkUIWidgetAlign>& schema);
@@ -90,7 +90,6 @@ public:
 private:
     Ref<Grid> m_grid;
     Ref<Node> m_item;
-    const Layout* m_itemLayout = nullptr;
     Ref<AlignItem> m_alignItem;
     Vec2 m_size{0};
     std::vector<Ref<Node>> m_objects;

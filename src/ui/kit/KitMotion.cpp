@@ -120,7 +120,8 @@ void zkUIShowAndHideScript::Play(void (Tween::*fade)(), Vec2 from, Vec2 to) {
     for (Tween* tween : m_tweenAlphas) {
         if (tween) (tween->*fade)();
     }
-    if (m_tweenPosition) m_tweenPosition->PlayFrom(from, to, m_tweenPosition->duration);
+    // The run starts where the node stands: a panel caught half-way goes on from there.
+    if (m_tweenPosition) m_tweenPosition->Play(from, to, m_tweenPosition->duration);
 }
 
 void zkUIDrag::Describe(Schema<zkUIDrag>& schema) {

@@ -81,6 +81,7 @@ void ListGridBase::UpdateData(Rows list, int index) {
 void ListGridBase::SetSelectedIndex(int index, bool align, float strength) {
     if (mDataList.empty()) return;
     const float cell = CellLength();
+    // Panels clip hard, with no soft border to take into the centring.
     const float target = cell * std::clamp(index, 0, RowCount() - 1) - (align ? (ViewLength() - cell) / 2 : 0);
     mScrollView->SpringTo(std::clamp(target, 0.0f, std::max(cell * RowCount() - ViewLength(), 0.0f)), strength);
 }

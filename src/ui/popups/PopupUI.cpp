@@ -8,6 +8,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/Schema.h"
 #include "engine/particles/Particles.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Anchors.h"
 #include "engine/widgets/Sprite.h"
@@ -178,6 +179,7 @@ void PopupUI::SetPopupInfo(PopupType type, PopupDataPtr, Action ok, Action cance
     m_showAnim = !movePosition;
     m_hideAnim = false;
     m_showAnimTimer = m_hideAnimTimer = 0;
+    mShownAt = Time::RealNow();
     m_callBack = m_showAnim && autoHide ? m_okAction : nullptr;
     if (movePosition) {
         Pose(1, 1);
@@ -186,6 +188,7 @@ void PopupUI::SetPopupInfo(PopupType type, PopupDataPtr, Action ok, Action cance
         Pose(0, 0);
     }
     UpdateShield();
+    if (IsOpening()) Engine::FrameStarted().Add(this, &PopupUI::DropShieldOnceOpen);
 }
 
 void PopupUI::SetParticleSorting(Node* effects) const {
@@ -225,7 +228,14 @@ void PopupUI::Update() {
 }
 
 bool PopupUI::IsOpening() const {
-    return m_showAnim && m_showAnimTimer < kDeafShare * kAnimSeconds;
+    return m_showAnim && Time::RealNow() - mShownAt < kDeafShare * kAnimSeconds;
+}
+
+// Runs as a frame starts, so that the first press of the frame in which the guard ends reaches the buttons.
+void PopupUI::DropShieldOnceOpen() {
+    if (IsOpening()) return;
+    Engine::FrameStarted().Remove(this);
+    UpdateShield();
 }
 
 bool PopupUI::TakesPresses() const {

@@ -82,6 +82,7 @@ private:
 
     void SetDepths();
     bool IsOpening() const;
+    void DropShieldOnceOpen();
     void Close(const Action& action);
     void Pose(float boxScale, float backgroundAlpha);
     void UpdateShield();
@@ -102,6 +103,9 @@ private:
     bool m_hideAnim = false;
     float m_showAnimTimer = 0;
     float m_hideAnimTimer = 0;
+    // The real time of the set-up, from which the early presses are told: the pop-in's own timer only moves on
+    // after the presses of a frame have been read.
+    double mShownAt = 0;
     bool mSlidingOut = false;
     bool mRemoved = false;
 };

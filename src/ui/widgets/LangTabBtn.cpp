@@ -23,9 +23,6 @@ void LangTabBtn::OnClick() {
 }
 
 void LangTabBtn::ActiveButton(bool active) {
-    // The grey is laid on thinly, so that the grey name on it can still be read.
-    constexpr float kGrayOpacity = 0.25f;
-    const Color tint = active ? Util::OrangeColor : Util::GrayColor.WithAlpha(kGrayOpacity);
-    if (SelectImage) SetColor(SelectImage->GetDrawable(), tint);
+    if (SelectImage) SetColor(SelectImage->GetDrawable(), active ? Util::OrangeColor : Util::GrayColor);
     TextColorChange(active, Util::WhiteColor);
 }
