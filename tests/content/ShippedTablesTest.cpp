@@ -150,7 +150,7 @@ TEST_F(ShippedTables, TheCheckFindsWhatTheLoaderRunsOn) {
         {buildings("OpenStreetIndex", "42"), "tables/Buildings.tsv:3: OpenStreetIndex 42 names no row."},
         {buildings("BasicPrise", ""), "tables/Buildings.tsv:1: The column BasicPrise is read by nothing."},
         {enchants("EnchantPriceCost", "-1000000"),
-         "tables/Enchants.tsv:4: EnchantPriceCost -1000000 is a negative price."},
+         "tables/Enchants.tsv:4: EnchantPriceCost -1000000 is a negative price or cost."},
         {enchants("EnchantSeatCost", "x"), "tables/Enchants.tsv:4: EnchantSeatCost \"x\" is not a whole number."},
         {ConfigProblems(Damaged("Config", "ADViewRates", 2, "0.6/1.25")),
          "tables/Config.tsv:2: ADViewRates 1.25 is a rate outside 0 to 1."},

@@ -1,6 +1,7 @@
 #include "foundation/tables/TableCheck.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/base/Format.h"
@@ -95,8 +96,10 @@ public:
         for (size_t index = 0; index < rows->size(); ++index) {
             const JSONObject& row = (*rows)[index];
             const int line = DataTable::LineOfRow(mText, static_cast<int>(index));
+            // A reader may ask for a column twice, as when it tests for it first.
+            std::set<std::pair<std::string, Kind>, std::less<>> looked;
             JSONObject::WatchReads([&](const JSONObject& object, std::string_view column, Kind kind) {
-                if (&object == &row) Look(row, line, column, kind);
+                if (&object == &row && looked.emplace(column, kind).second) Look(row, line, column, kind);
             });
             try {
                 read(row);
@@ -136,12 +139,15 @@ private:
         const auto numbers = Numbers(cell, hasRule && asTexts ? Kind::Floats : kind);
         if (!numbers) return Add(line, Format("{0} \"{1}\" is not a list of numbers.", column, cell.ToText()));
         for (const double number : *numbers) {
-            if (IsPriceOrCost(column) && number < 0) Add(line, Format("{0} {1} is a negative price.", column, number));
+            if (IsPriceOrCost(column) && number < 0) {
+                Add(line, Format("{0} {1} is a negative price or cost.", column, number));
+            }
             if (mRules.rates.contains(column) && (number < 0 || number > 1)) {
                 Add(line, Format("{0} {1} is a rate outside 0 to 1.", column, number));
             }
             const auto reference = mRules.references.find(column);
-            if (reference != mRules.references.end() && !reference->second(static_cast<int>(number))) {
+            const bool isId = number == std::trunc(number) && std::abs(number) <= std::numeric_limits<int>::max();
+            if (reference != mRules.references.end() && !(isId && reference->second(static_cast<int>(number)))) {
                 Add(line, Format("{0} {1} names no row.", column, number));
             }
         }
