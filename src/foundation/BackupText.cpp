@@ -1,85 +1,204 @@
 #include "foundation/BackupText.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
+#include "engine/base/Logging.h"
+#include "engine/base/Text.h"
 #include "foundation/Config.h"
+#include "player/Award.h"
+#include "player/RecordManager.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
+#include "player/missions/Mission.h"
+#include "player/missions/TimeMission.h"
+#include "player/shop/ShopStorageManager.h"
+#include "player/tutorial/TutorialManager.h"
+#include "scene/guests/GuestSatisfaction.h"
+#include "world/buildings/Building.h"
+#include "world/landscapes/LandScape.h"
+#include "world/streets/Street.h"
+#include "world/streets/StreetTable.h"
 
 namespace {
 
 // More than any street has. A slot that does not exist has stored nothing, so it adds nothing to the text.
 constexpr int kMostLandscapeSlots = 64;
+// A played-out game writes a few kilobytes; anything near this is no save of ours, and would only stall the next start.
+constexpr size_t kMostBackupBytes = 1 << 20;
+constexpr int kMostInt = std::numeric_limits<int>::max();
+
+// Why the key's owner would not read the value as it stands; none when it would.
+using Refusal = std::optional<std::string>;
+using Check = std::function<Refusal(const Json&)>;
+using TextCheck = std::function<Refusal(std::string_view)>;
 
 struct Item {
     std::string member;
     std::string key;
     // What the key's reader uses when it is absent, so that a restore means the same. It also fixes the type.
     PrefValue fallback;
+    Check check;
     bool optional = false;
 };
+
+// Ranges are checked on the JSON integer itself, as the store keeps only its low 32 bits.
+Check Whole(int least, int most) {
+    return [=](const Json& value) -> Refusal {
+        if (value.IsInteger() && value.AsInt64() >= least && value.AsInt64() <= most) return std::nullopt;
+        return Format("It is not a whole number from {0} to {1}", least, most);
+    };
+}
+
+Check Count() {
+    return Whole(0, kMostInt);
+}
+
+Check Flag() {
+    return Whole(0, 1);
+}
+
+// A row of the table, or 0 for none when `orNone`.
+template <class Table>
+Check RowId(bool orNone) {
+    return [=](const Json& value) -> Refusal {
+        const bool isId = value.IsInteger() && value.AsInt64() >= 0 && value.AsInt64() <= kMostInt;
+        if (isId && ((orNone && value.AsInt() == 0) || Table::GetData(value.AsInt()))) return std::nullopt;
+        return "It names no row of " + std::string(Table::tableName);
+    };
+}
+
+Check Bonus() {
+    return [](const Json& value) -> Refusal {
+        const float bonus = value.IsNumber() ? static_cast<float>(value.AsDouble()) : -1;
+        if (std::isfinite(bonus) && bonus >= 0) return std::nullopt;
+        return "It is not a bonus of 0 or more";
+    };
+}
+
+Check Text(TextCheck read = nullptr) {
+    return [read](const Json& value) -> Refusal {
+        if (!value.IsString()) return "It is not a text";
+        return read ? read(value.AsString()) : std::nullopt;
+    };
+}
+
+Refusal Balance(std::string_view text) {
+    if (const auto amount = ParseInt64(text); amount && *amount >= 0) return std::nullopt;
+    return "It is not an amount of 0 or more";
+}
+
+template <class Time>
+Refusal TimeText(std::string_view text) {
+    if (text.size() <= 1 || Time::Parse(text)) return std::nullopt;
+    return "It is not a time";
+}
+
+Refusal Numbers(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    for (const std::string_view part : Split(text, '/')) {
+        if (!ParseInt(part)) return "A part is not a whole number";
+    }
+    return std::nullopt;
+}
+
+// The JSON text of a list or a map, handed to the owner's reader, which throws at what it cannot use.
+TextCheck ReadByOwner(std::function<void(const Json&)> read) {
+    return [read](std::string_view text) -> Refusal {
+        if (text.empty()) return std::nullopt;
+        try {
+            read(Json::Parse(text));
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::nullopt;
+    };
+}
+
+// A list whose every record the owner's reader takes.
+template <class Read>
+Check Records(Read read) {
+    return Text(ReadByOwner([read](const Json& list) {
+        for (const Json& record : list.AsList()) read(record);
+    }));
+}
+
+template <class Record>
+Check RecordsOf() {
+    return Records([](const Json& record) { Record{record}; });
+}
+
+Check LifetimeRecords() {
+    return Text(ReadByOwner([](const Json& records) {
+        for (const auto& [name, value] : records.AsMap()) {
+            if (!RecordManager::ReadRecord(name, value)) throw JsonError("Unusable record " + name);
+        }
+    }));
+}
 
 // In the order of the text.
 std::vector<Item> Items() {
     std::vector<Item> items;
-#define ITEM(Name, fallback) items.push_back({#Name, std::string(Config::Name), fallback})
-    ITEM(SAVE_UNIQUE_KEY, 0);
-    ITEM(SAVE_AWARD_KEY, "");
-    ITEM(SAVE_MYOFFICE_BOX_COUNT_KEY, 0);
-    ITEM(SAVE_BUILDING_CHECK_KEY, "");
-    ITEM(SAVE_GOLD_KEY, std::to_string(Wealth::kStartingGold));
-    ITEM(SAVE_CASH_KEY, "0");
-    ITEM(SAVE_HEART_KEY, "0");
-    ITEM(PURCASE_ITEM_NAME, "");
-    ITEM(SAVE_BUILDING_DIASLOT_KEY, "");
-    ITEM(SAVE_BUILDING_SLOT_KEY, "");
-    ITEM(SAVE_STREET_BUILDING_KEY, "");
-    ITEM(SAVE_LANDSCAPE_KEY, "");
-    ITEM(SAVE_BASIC_GACHA_COUNT, 0);
-    ITEM(SAVE_STREET_KEY, "");
-    ITEM(SAVE_SELECT_STREET_KEY, 1);
-    ITEM(SAVE_EVENT_GACHA_KEY, "");
-    ITEM(SAVE_EVENT_GACHA_COUNT_KEY, 0);
-    ITEM(SAVE_DOUBLE_GOLD_BUFF_KEY, "");
-    ITEM(SAVE_AUTO_TOUCH_INFINITY_KEY, -1);
-    ITEM(SAVE_AUTO_TOUCH_BUFF_KEY, "");
-    ITEM(SAVE_BUS_BUFF_TIME_KEY, "");
-    ITEM(SAVE_MARKETING_BUFF_TIME_KEY, "");
-    ITEM(SAVE_TIMEMISSION_KEY, "");
-    ITEM(SAVE_SELECT_TIMEMISSION_ID, 0);
-    ITEM(TIMEMISSION_FIRST_ID, 1);
+#define ITEM(Name, fallback, check) items.push_back({#Name, std::string(Config::Name), fallback, check})
+    ITEM(SAVE_UNIQUE_KEY, 0, Count());
+    ITEM(SAVE_AWARD_KEY, "", RecordsOf<Award>());
+    ITEM(SAVE_MYOFFICE_BOX_COUNT_KEY, 0, Count());
+    ITEM(SAVE_BUILDING_CHECK_KEY, "", Text(Numbers));
+    ITEM(SAVE_GOLD_KEY, std::to_string(Wealth::kStartingGold), Text(Balance));
+    ITEM(SAVE_CASH_KEY, "0", Text(Balance));
+    ITEM(SAVE_HEART_KEY, "0", Text(Balance));
+    ITEM(PURCASE_ITEM_NAME, "", Text());
+    ITEM(SAVE_BUILDING_DIASLOT_KEY, "", Text());
+    ITEM(SAVE_BUILDING_SLOT_KEY, "", Text(Numbers));
+    ITEM(SAVE_STREET_BUILDING_KEY, "", RecordsOf<Building>());
+    ITEM(SAVE_LANDSCAPE_KEY, "", RecordsOf<LandScape>());
+    ITEM(SAVE_BASIC_GACHA_COUNT, 0, Count());
+    ITEM(SAVE_STREET_KEY, "", RecordsOf<Street>());
+    ITEM(SAVE_SELECT_STREET_KEY, 1, RowId<StreetTable>(false));
+    ITEM(SAVE_EVENT_GACHA_KEY, "", Text(TimeText<DateTime>));
+    ITEM(SAVE_EVENT_GACHA_COUNT_KEY, 0, Count());
+    ITEM(SAVE_DOUBLE_GOLD_BUFF_KEY, "", Text(TimeText<DateTime>));
+    ITEM(SAVE_AUTO_TOUCH_INFINITY_KEY, BuffTimers::kNotOwned, Whole(BuffTimers::kNotOwned, kMostInt));
+    ITEM(SAVE_AUTO_TOUCH_BUFF_KEY, "", Text(TimeText<TimeSpan>));
+    ITEM(SAVE_BUS_BUFF_TIME_KEY, "", Text(TimeText<TimeSpan>));
+    ITEM(SAVE_MARKETING_BUFF_TIME_KEY, "", Text(TimeText<DateTime>));
+    ITEM(SAVE_TIMEMISSION_KEY, "", RecordsOf<TimeMission>());
+    ITEM(SAVE_SELECT_TIMEMISSION_ID, 0, RowId<TimeMissionTable>(true));
+    ITEM(TIMEMISSION_FIRST_ID, 1, Whole(1, kMostInt));
     for (int slot = 0; slot < kMostLandscapeSlots; ++slot) {
         const std::string key = Format(Config::SAVE_LANDSCAPE_GOLDDIAPOP_FORMAT, slot);
-        items.push_back({key, key, "", /*optional=*/true});
+        items.push_back({key, key, "", Text(TimeText<DateTime>), /*optional=*/true});
     }
-    ITEM(SAVE_DAY_MISSION_KEY, "");
-    ITEM(SAVE_WEEK_MISSION_KEY, "");
-    ITEM(SAVE_DAYMISSION_INDEX, "");
-    ITEM(SAVE_DAYMISSION_DATE, "");
-    ITEM(SAVE_WEEKMISSION_DATE, "");
-    ITEM(SAVE_GUEST_SATISFACTION_KEY, "");
-    ITEM(SAVE_ATTENDANCE_KEY, "");
-    ITEM(SAVE_ATTENDANCE_INDEX_KEY, 0);
-    ITEM(SAVE_REVIEW_POP_VIEW, 0);
-    ITEM(SAVE_REVIEW_WEB_VIEW, 0);
-    ITEM(SAVE_EFFECT_ENABLED_KEY, 1);
-    ITEM(SAVE_SLEEP_MODE_KEY, 1);
-    ITEM(SAVE_TUTORIAL_INDEX, -1);
-    ITEM(SAVE_TUTORIAL_FIRST, 1);
-    ITEM(SAVE_TUTORIAL_KEY, "");
-    ITEM(SAVE_FIRST_ENTER_GAME_KEY, 0);
-    ITEM(SAVE_RECORD_KEY, "");
-    ITEM(SAVE_TOTALTIME_KEY, "");
-    ITEM(SAVE_QUIT_TIME_KEY, WallClock::Now().ToString());
-    ITEM(SAVE_SHOP_STORAGE_KEY, "");
-    ITEM(SAVE_REBIRTH_COUNT, 0);
-    ITEM(SAVE_REBIRTH_BUFF_VALUE, 0.0f);
-    ITEM(SAVE_MYPROPERTY_POINTS, "");
-    ITEM(SAVE_MYPROPERTY_RANK, VLUser::BaseDavidRank);
-    ITEM(SAVE_STREET_7th_REWARD, 0);
+    ITEM(SAVE_DAY_MISSION_KEY, "", RecordsOf<Mission>());
+    ITEM(SAVE_WEEK_MISSION_KEY, "", RecordsOf<Mission>());
+    ITEM(SAVE_DAYMISSION_INDEX, "", Text(Numbers));
+    ITEM(SAVE_DAYMISSION_DATE, "", Text(TimeText<DateTime>));
+    ITEM(SAVE_WEEKMISSION_DATE, "", Text(TimeText<DateTime>));
+    ITEM(SAVE_GUEST_SATISFACTION_KEY, "", RecordsOf<GuestSatisfaction>());
+    ITEM(SAVE_ATTENDANCE_KEY, "", Text(TimeText<DateTime>));
+    ITEM(SAVE_ATTENDANCE_INDEX_KEY, 0, Count());
+    ITEM(SAVE_REVIEW_POP_VIEW, 0, Flag());
+    ITEM(SAVE_REVIEW_WEB_VIEW, 0, Flag());
+    ITEM(SAVE_EFFECT_ENABLED_KEY, 1, Flag());
+    ITEM(SAVE_SLEEP_MODE_KEY, 1, Flag());
+    ITEM(SAVE_TUTORIAL_INDEX, -1, Whole(-1, kMostInt));
+    ITEM(SAVE_TUTORIAL_FIRST, 1, Flag());
+    ITEM(SAVE_TUTORIAL_KEY, "", Records(TutorialManager::ReadStep));
+    ITEM(SAVE_FIRST_ENTER_GAME_KEY, 0, Flag());
+    ITEM(SAVE_RECORD_KEY, "", LifetimeRecords());
+    ITEM(SAVE_TOTALTIME_KEY, "", Text(TimeText<TimeSpan>));
+    ITEM(SAVE_QUIT_TIME_KEY, WallClock::Now().ToString(), Text(TimeText<DateTime>));
+    ITEM(SAVE_SHOP_STORAGE_KEY, "", Records(ShopStorageData::FromRecord));
+    ITEM(SAVE_REBIRTH_COUNT, 0, Whole(0, StreetProgress::kMostRebirths));
+    ITEM(SAVE_REBIRTH_BUFF_VALUE, 0.0f, Bonus());
+    ITEM(SAVE_MYPROPERTY_POINTS, "", Text(Numbers));
+    ITEM(SAVE_MYPROPERTY_RANK, VLUser::BaseDavidRank, Whole(1, kMostInt));
+    ITEM(SAVE_STREET_7th_REWARD, 0, Flag());
 #undef ITEM
     return items;
 }
@@ -90,11 +209,14 @@ Json StoredValue(const Item& item) {
     return Prefs::GetString(item.key, std::get<std::string>(item.fallback));
 }
 
-// Throws for a value of another type.
 PrefValue RestoredValue(const Item& item, const Json& value) {
     if (std::holds_alternative<int>(item.fallback)) return value.AsInt();
     if (std::holds_alternative<float>(item.fallback)) return static_cast<float>(value.AsDouble());
     return value.AsString();
+}
+
+void Refuse(std::string_view reason) {
+    LogError("The backup is refused, and nothing is restored. " + std::string(reason));
 }
 
 }  // namespace
@@ -109,14 +231,26 @@ std::string BackupText::Write() {
 }
 
 std::optional<PrefMap> BackupText::Read(std::string_view text) {
-    const Json backup = Json::Parse(text);
-    PrefMap values;
-    try {
-        for (const Item& item : Items()) {
-            if (!item.optional || backup.Has(item.member)) values[item.key] = RestoredValue(item, backup[item.member]);
-        }
-    } catch (const JsonError&) {
+    if (text.size() > kMostBackupBytes) {
+        Refuse(Format("Its text of {0} bytes is larger than a save can be", text.size()));
         return std::nullopt;
+    }
+    const Json backup = Json::Parse(text);
+    if (!backup.IsMap()) {
+        Refuse("It is not a JSON object");
+        return std::nullopt;
+    }
+    // Stored records name rows of the tables.
+    VLUser::LoadTables();
+    PrefMap values;
+    for (const Item& item : Items()) {
+        const Json& value = backup[item.member];
+        if (item.optional && value.IsNull()) continue;
+        if (const Refusal refusal = value.IsNull() ? "It is missing" : item.check(value)) {
+            Refuse(Format("{0}: {1}.", item.member, *refusal));
+            return std::nullopt;
+        }
+        values[item.key] = RestoredValue(item, value);
     }
     return values;
 }

@@ -10,7 +10,8 @@
 namespace BackupText {
 
 std::string Write();
-// The preferences that the text holds; none when a member is missing or of the wrong type.
+// The preferences that the text holds; none, with the reason in the log, when the text is too large or a member is
+// missing or would not read as its owner reads it.
 std::optional<PrefMap> Read(std::string_view text);
 
 }  // namespace BackupText

@@ -1,5 +1,6 @@
 #include "foundation/JSONObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -55,15 +56,22 @@ std::string EscapeQuotes(std::string_view cell) {
 }
 
 std::string TableToJson(std::string_view table, char separator, bool escapeQuotes) {
-    std::vector<std::string_view> lines = Split(table, '\n');
-    std::erase(lines, "");
-    if (lines.size() < 2) throw std::runtime_error("Must have header line.");
+    // Each line that holds something, with its number in the text.
+    std::vector<std::pair<int, std::string_view>> lines;
+    int number = 0;
+    for (const std::string_view line : Split(table, '\n')) {
+        ++number;
+        if (!line.empty()) lines.emplace_back(number, line);
+    }
+    if (lines.size() < 2) throw TableError(TableError::Line{1}, "Must have header line.");
 
-    const auto header = JSONObject::SplitQuotedLine(lines[0], separator);
+    const auto header = JSONObject::SplitQuotedLine(lines[0].second, separator);
     std::string json = "[";
     for (size_t row = 1; row < lines.size(); ++row) {
-        const auto cells = JSONObject::SplitQuotedLine(lines[row], separator);
-        if (cells.size() != header.size()) throw std::runtime_error("Field count must match header count.");
+        const auto cells = JSONObject::SplitQuotedLine(lines[row].second, separator);
+        if (cells.size() != header.size()) {
+            throw TableError(TableError::Line{lines[row].first}, "Field count must match header count.");
+        }
         json += row == 1 ? "{" : ",\n{";
         for (size_t column = 0; column < cells.size(); ++column) {
             const std::string& cell = cells[column];
@@ -75,38 +83,61 @@ std::string TableToJson(std::string_view table, char separator, bool escapeQuote
     return json + "]\n";
 }
 
+std::string CellText(const Json& cell) {
+    return cell.IsBool() ? "" : cell.ToText();
+}
+
+std::vector<std::string> SplitCell(const Json& cell) {
+    if (cell.IsNull()) return {};
+    const std::string text = CellText(cell);
+    const auto pieces = Split(text, '/');
+    return std::vector<std::string>(pieces.begin(), pieces.end());
+}
+
 }  // namespace
 
 JSONObject::JSONObject(std::string_view jsonString) : mData(std::make_shared<Json>(Json::Parse(jsonString))) {}
 
 JSONObject::JSONObject(Json::Map data) : mData(std::make_shared<Json>(std::move(data))) {}
 
+bool JSONObject::HasColumn(std::string_view name) const {
+    const Json::Map* map = Data();
+    return map && std::ranges::any_of(*map, [name](const Json::Member& member) { return member.name == name; });
+}
+
 bool JSONObject::GetBoolean(std::string_view name, bool defaultValue) const {
-    return Get(name).IsBool() ? Get(name).AsBool() : defaultValue;
+    Watch(name, CellKind::Bool);
+    return Cell(name).IsBool() ? Cell(name).AsBool() : defaultValue;
 }
 
 int JSONObject::GetInt(std::string_view name, int defaultValue) const {
-    return Get(name).IsNumber() ? ToCheckedInt(Get(name)) : defaultValue;
+    Watch(name, CellKind::Int);
+    return Cell(name).IsNumber() ? ToCheckedInt(Cell(name)) : defaultValue;
 }
 
 int64_t JSONObject::GetLong(std::string_view name) const {
-    return Get(name).IsInteger() ? Get(name).AsInt64() : 0;
+    Watch(name, CellKind::Long);
+    return Cell(name).IsInteger() ? Cell(name).AsInt64() : 0;
 }
 
 float JSONObject::GetFloat(std::string_view name, float defaultValue) const {
-    return Get(name).IsNumber() ? static_cast<float>(Get(name).AsDouble()) : defaultValue;
+    Watch(name, CellKind::Float);
+    return Cell(name).IsNumber() ? static_cast<float>(Cell(name).AsDouble()) : defaultValue;
 }
 
 double JSONObject::GetDouble(std::string_view name) const {
-    return Get(name).IsNumber() ? Get(name).AsDouble() : 0;
+    Watch(name, CellKind::Float);
+    return Cell(name).IsNumber() ? Cell(name).AsDouble() : 0;
 }
 
 std::string JSONObject::GetString(std::string_view name) const {
-    return Get(name).IsBool() ? "" : Get(name).ToText();
+    Watch(name, CellKind::Text);
+    return CellText(Cell(name));
 }
 
 std::string JSONObject::GetString(std::string_view name, std::string_view defaultValue) const {
-    return Get(name).IsString() ? Get(name).AsString() : std::string(defaultValue);
+    Watch(name, CellKind::Text);
+    return Cell(name).IsString() ? Cell(name).AsString() : std::string(defaultValue);
 }
 
 DateTime JSONObject::GetDataTime(std::string_view name) const {
@@ -148,18 +179,18 @@ std::optional<std::vector<JSONObject>> JSONObject::GetJSONList(std::string_view 
 }
 
 std::vector<std::string> JSONObject::SplitStrings(std::string_view name) const {
-    if (!Has(name)) return {};
-    const std::string cell = GetString(name);
-    const auto pieces = Split(cell, '/');
-    return std::vector<std::string>(pieces.begin(), pieces.end());
+    Watch(name, CellKind::Texts);
+    return SplitCell(Cell(name));
 }
 
 std::vector<int> JSONObject::SplitInts(std::string_view name) const {
-    return ParseEach(SplitStrings(name), ParseInt);
+    Watch(name, CellKind::Ints);
+    return ParseEach(SplitCell(Cell(name)), ParseInt);
 }
 
 std::vector<float> JSONObject::SplitFloats(std::string_view name) const {
-    return ParseEach(SplitStrings(name), ParseFloat);
+    Watch(name, CellKind::Floats);
+    return ParseEach(SplitCell(Cell(name)), ParseFloat);
 }
 
 std::string JSONObject::TsvToJson(std::string_view value) {

@@ -1,5 +1,6 @@
 #include "player/RecordManager.h"
 
+#include "engine/base/Json.h"
 #include "engine/base/Math.h"
 #include "engine/base/Prefs.h"
 #include "foundation/Config.h"
@@ -17,12 +18,18 @@ void RecordManager::Set(RecordType type, int64_t v) {
     SaveRecordDatas();
 }
 
+std::optional<std::pair<RecordType, int64_t>> RecordManager::ReadRecord(std::string_view name, const Json& value) {
+    const auto type = EnumFromName<RecordType>(name);
+    if (!type || !value.IsInteger()) return std::nullopt;
+    return std::pair(*type, value.AsInt64());
+}
+
 void RecordManager::LoadRecordDatas() {
     decltype(m_dict) records;
     Stored::ReadJson(Config::SAVE_RECORD_KEY, [&](const Json& stored) {
         for (const auto& [name, value] : stored.AsMap()) {
-            if (const auto type = EnumFromName<RecordType>(name); type && value.IsInteger()) {
-                records.Set(*type, value.AsInt64());
+            if (const auto record = ReadRecord(name, value)) {
+                records.Set(record->first, record->second);
             } else {
                 Stored::ReportDamage(Config::SAVE_RECORD_KEY, "Unusable record " + name);
             }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/base/EnumNames.h"
 #include "foundation/EnumDictionary.h"
 #include "foundation/ZK_Singleton.h"
+
+class Json;
 
 enum class RecordType {
     Revenue,
@@ -27,6 +32,9 @@ public:
     void Add(RecordType type, int64_t v);
     // Never lowers a record.
     void Set(RecordType type, int64_t v);
+
+    // A stored record by its name, or none when the name is no record or the value no whole number.
+    static std::optional<std::pair<RecordType, int64_t>> ReadRecord(std::string_view name, const Json& value);
 
     void LoadDatas() { LoadRecordDatas(); }
     void LoadRecordDatas();

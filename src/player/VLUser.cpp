@@ -39,7 +39,10 @@ constexpr float kOfflineShare = 0.2f;
 
 void VLUser::LoadStaticDatas() {
     LangPack::LoadLocalTable("Langs");
+    LoadTables();
+}
 
+void VLUser::LoadTables() {
     // Everything holds pointers to rows, so they are never loaded again.
     static bool loaded = false;
     if (loaded) return;

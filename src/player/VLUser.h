@@ -23,6 +23,8 @@ class VLUser final : public ZK_Singleton<VLUser>,
 public:
     // The texts, and once per process the data tables.
     static void LoadStaticDatas();
+    // The data tables alone, once per process.
+    static void LoadTables();
     // Reads the whole save, the record's own items and then every manager's.
     void LoadDatas();
 

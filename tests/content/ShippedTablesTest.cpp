@@ -1,20 +1,32 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <numeric>
 #include <set>
 
 #include "engine/base/Assets.h"
 #include "foundation/ConfigTable.h"
 #include "foundation/Util.h"
+#include "foundation/tables/TableCheck.h"
 #include "player/AdvertisementTable.h"
 #include "player/AttendanceManager.h"
 #include "player/Award.h"
 #include "player/MarketingTable.h"
 #include "player/missions/Mission.h"
+#include "player/missions/TimeMission.h"
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopTable.h"
+#include "player/tutorial/TutorialTable.h"
+#include "scene/guests/GuestTable.h"
 #include "tests/support/PlayerFixture.h"
 #include "ui/localisation/LangPack.h"
+#include "world/buildings/BuildingTable.h"
+#include "world/buildings/EnchantTable.h"
+#include "world/landscapes/LandScapeTable.h"
+#include "world/streets/Property.h"
+#include "world/streets/StreetTable.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -42,7 +54,109 @@ bool HasOneEntryPerCurrency(const RewardPoolData& pool) {
     return currencies.size() == pool.RewardTypes.size();
 }
 
+const TableCheck::Rules kBuildingRules{.references = {{"OpenStreetIndex", TableCheck::RowOf<StreetTable>()}}};
+const TableCheck::Rules kEnchantRules;
+
+std::vector<std::string> ConfigProblems(std::string_view text) {
+    const TableCheck::Rules rules{
+        .rates = {"GuestIDRates", "BasicGacha1to3StarRates", "RareGacha3to5StarRates", "StreetGuestRandomValue",
+                  "ADViewRates", "GiftBallonDefaultRareRate", "TimeMissionRandomValueRate"},
+        .references = {{"StreetReStartLimitID", TableCheck::RowOf<StreetTable>()}}};
+    return TableCheck::Problems(
+        ConfigTable::tableName, text, [](const JSONObject& row) { ConfigTable().InsertData(row); }, rules);
+}
+
+// Each shipped table, read by its own rows.
+std::vector<std::string> ShippedTableProblems() {
+    using TableCheck::ProblemsOf;
+    using TableCheck::RowOf;
+    const TableCheck::Rules rewardPools{.references = {{"RewardPoolID", RowOf<RewardPoolTable>()}}};
+    const auto defaultBuildings = RowOf<BuildingTable>();
+    const std::vector<std::vector<std::string>> problems = {
+        ProblemsOf<GuestTable>(),
+        ConfigProblems(DataTable::ReadResource(ConfigTable::tableName).value_or("")),
+        ProblemsOf<RewardPoolTable>({.rates = {"RewardRates"}, .notes = {"Note"}}),
+        ProblemsOf<BuildingTable>(kBuildingRules),
+        ProblemsOf<StreetTable>(
+            {.references = {{"DefaultBuilding_ID_B", defaultBuildings}, {"DefaultBuilding_ID_T", defaultBuildings}}}),
+        ProblemsOf<EnchantTable>(kEnchantRules),
+        ProblemsOf<MarketingTable>(),
+        ProblemsOf<LandScapeEnchantsTable>(),
+        ProblemsOf<LandScapeTable>(),
+        ProblemsOf<TimeMissionTable>(rewardPools),
+        ProblemsOf<MissionTable>(rewardPools),
+        ProblemsOf<ShopTable>(rewardPools),
+        ProblemsOf<AdvertisementTable>(),
+        ProblemsOf<TutorialTable>({.references = {{"NextID", RowOf<TutorialTable>({-1})}}}),
+        ProblemsOf<AwardTable>(),
+        ProblemsOf<PropertyTable>(),
+    };
+    std::vector<std::string> all;
+    for (const auto& table : problems) all.insert(all.end(), table.begin(), table.end());
+    return all;
+}
+
+constexpr std::string_view kNoColumn = "(none)";
+
+// A shipped table with the cell of one line replaced; without the column for `kNoColumn`, and with a column that no
+// reader knows for an unknown column.
+std::string Damaged(std::string_view tableName, std::string_view column, size_t line, std::string_view cell) {
+    const std::string text = DataTable::ReadResource(tableName).value();
+    const auto lines = Split(text, '\n');
+    const auto header = Split(lines.front(), '\t');
+    const auto at = std::ranges::find(header, column) - header.begin();
+    std::string damaged;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].empty()) continue;
+        const auto split = Split(lines[index], '\t');
+        std::vector<std::string> cells(split.begin(), split.end());
+        if (at == std::ssize(header)) {
+            cells.emplace_back(index == 0 ? column : "1");
+        } else if (cell == kNoColumn) {
+            cells.erase(cells.begin() + at);
+        } else if (index == line - 1) {
+            cells[static_cast<size_t>(at)] = cell;
+        }
+        damaged += fmt::format("{}\n", fmt::join(cells, "\t"));
+    }
+    return damaged;
+}
+
 }  // namespace
+
+TEST_F(ShippedTables, EachTableReadsAsItsRowsMeanIt) {
+    EXPECT_THAT(ShippedTableProblems(), testing::IsEmpty());
+}
+
+// Each damage, found at its file and line.
+TEST_F(ShippedTables, TheCheckFindsWhatTheLoaderRunsOn) {
+    const auto buildings = [](std::string_view column, std::string_view cell) {
+        return TableCheck::Problems(
+            BuildingTable::tableName, Damaged("Buildings", column, 3, cell),
+            [](const JSONObject& data) { BuildingData().Init(data); }, kBuildingRules);
+    };
+    const auto enchants = [](std::string_view column, std::string_view cell) {
+        return TableCheck::Problems(
+            EnchantTable::tableName, Damaged("Enchants", column, 4, cell),
+            [](const JSONObject& data) { EnchantData().Init(data); }, kEnchantRules);
+    };
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {buildings("BasicPrice", kNoColumn), "tables/Buildings.tsv:1: The column BasicPrice is missing."},
+        {buildings("BasicPrice", "abc"), "tables/Buildings.tsv:3: BasicPrice \"abc\" is not a 32-bit whole number."},
+        {buildings("Multiple_UpgradePrice", "NaN"),
+         "tables/Buildings.tsv:3: Multiple_UpgradePrice \"?\" is not a finite number."},
+        {buildings("Multiple_UpgradePrice", "1e40"),
+         "tables/Buildings.tsv:3: Multiple_UpgradePrice \"1e40\" is not a finite number."},
+        {buildings("OpenStreetIndex", "42"), "tables/Buildings.tsv:3: OpenStreetIndex 42 names no row."},
+        {buildings("BasicPrise", ""), "tables/Buildings.tsv:1: The column BasicPrise is read by nothing."},
+        {enchants("EnchantPriceCost", "-1000000"),
+         "tables/Enchants.tsv:4: EnchantPriceCost -1000000 is a negative price or cost."},
+        {enchants("EnchantSeatCost", "x"), "tables/Enchants.tsv:4: EnchantSeatCost \"x\" is not a whole number."},
+        {ConfigProblems(Damaged("Config", "ADViewRates", 2, "0.6/1.25")),
+         "tables/Config.tsv:2: ADViewRates 1.25 is a rate outside 0 to 1."},
+    };
+    for (const auto& [problems, expected] : cases) EXPECT_THAT(problems, ElementsAre(expected));
+}
 
 TEST_F(ShippedTables, CellsArePlainIdsUniqueAndNamesTranslated) {
     const auto files = Assets::List("tables");

@@ -77,12 +77,17 @@ TEST(DataTable, RowsSpeakTheCurrentLanguage) {
     EXPECT_EQ(PetTable::GetData(8), nullptr);
 }
 
-TEST(DataTable, ABrokenTableNamesItselfAndAMissingOneIsEmpty) {
+TEST(DataTable, ABrokenTableNamesItsFileAndLineAndAMissingOneIsEmpty) {
     PetTable::loadDatas();
-    EXPECT_THAT([] { LoadPets("ID\n\n"); }, ThrowsMessage<AssetError>(StrEq("Table Pets: Must have header line.")));
-    EXPECT_THAT([] { LoadPets("ID\n1\n2\t\n"); },
-                ThrowsMessage<AssetError>(StrEq("Table Pets: Field count must match header count.")));
-    EXPECT_THROW(LoadPets("ID\tName\n1\tends with \\\n"), AssetError);
+    const std::pair<std::string_view, std::string_view> broken[] = {
+        {"ID\n\n", "tables/Pets.tsv:1: Must have header line."},
+        {"ID\n1\n\n2\t\n", "tables/Pets.tsv:4: Field count must match header count."},
+        {"ID\tName\n1\tok\n2\tends with \\\n", "tables/Pets.tsv:3: A cell cannot be read."},
+        {"ID\n1\n\n99999999999\n", "tables/Pets.tsv:4: 99999999999 does not fit a 32-bit integer"},
+    };
+    for (const auto& [text, error] : broken) {
+        EXPECT_THAT([text] { LoadPets(text); }, ThrowsMessage<AssetError>(StrEq(error)));
+    }
     EXPECT_TRUE(PetTable::Datas().empty());
 }
 

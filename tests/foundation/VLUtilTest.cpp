@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/base/Json.h"
 #include "engine/base/Time.h"
 #include "foundation/PrefsManager.h"
@@ -115,7 +117,7 @@ TEST_F(Backup, AbsentKeysMeanTheSameAfterARestore) {
 }
 
 TEST_F(Backup, ADamagedRebirthBonusDoesNotSpoilLaterBackups) {
-    ASSERT_TRUE(VLUtil::LoadBackupData(BackupWith("SAVE_REBIRTH_BUFF_VALUE", 1e300)));
+    Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, std::numeric_limits<float>::infinity());
     Restart();
     EXPECT_TRUE(VLUtil::LoadBackupData(VLUtil::GetDataBackUp()));
 }
@@ -143,4 +145,54 @@ TEST_F(Backup, ARefusedTextChangesNothing) {
     }
     EXPECT_EQ(Prefs::All(), before);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Values of the right JSON type that the game would not read as they stand.
+TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
+    const std::string building = R"([{"ID":99999,"SlotIndex":0,"UniqueKey":1,"Direction":"Bottom"}])";
+    const std::string padding(2 << 20, 'x');
+    const std::vector<std::pair<std::string, Json>> damages = {
+        {"SAVE_GOLD_KEY", "-1000"},
+        {"SAVE_GOLD_KEY", "lots"},
+        {"SAVE_CASH_KEY", "123456789012345678901234567890"},
+        {"SAVE_GOLD_KEY", ""},
+        {"SAVE_SELECT_STREET_KEY", (int64_t{1} << 32) + 3},
+        {"SAVE_SELECT_STREET_KEY", 99},
+        {"SAVE_REBIRTH_COUNT", -1},
+        {"SAVE_REBIRTH_BUFF_VALUE", 1e300},
+        {"SAVE_REBIRTH_BUFF_VALUE", -0.5},
+        {"SAVE_EFFECT_ENABLED_KEY", 7},
+        {"SAVE_QUIT_TIME_KEY", "yesterday"},
+        {"SAVE_TOTALTIME_KEY", "long"},
+        {"SAVE_BUILDING_SLOT_KEY", "3/x"},
+        {"SAVE_STREET_BUILDING_KEY", building},
+        {"SAVE_STREET_KEY", "[{"},
+        {"SAVE_RECORD_KEY", R"({"Revenue":"much"})"},
+        {"SAVE_SHOP_STORAGE_KEY", R"([{"ID":1,"Time":5,"Count":1}])"},
+        {"SAVE_LANDSCAPE_GOLDPOP_2", "soon"},
+        {"PURCASE_ITEM_NAME", padding},
+    };
+    const PrefMap before = Prefs::All();
+    for (const auto& [member, value] : damages) {
+        SCOPED_TRACE(member + " " + value.Dump().substr(0, 40));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(VLUtil::LoadBackupData(BackupWith(member, value)));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, testing::HasSubstr("The backup is refused"));
+        EXPECT_THAT(log, testing::AnyOf(testing::HasSubstr(member), testing::HasSubstr("bytes")));
+    }
+    EXPECT_EQ(Prefs::All(), before);
+}
+
+TEST_F(Backup, ValuesThatPlayReachesAreRestored) {
+    for (const auto& [member, value] : std::vector<std::pair<std::string, Json>>{
+             {"SAVE_GOLD_KEY", "9223372036854775807"},
+             {"SAVE_SELECT_STREET_KEY", 7},
+             {"SAVE_SELECT_TIMEMISSION_ID", 0},
+             {"SAVE_QUIT_TIME_KEY", "x"},
+             {"SAVE_REBIRTH_BUFF_VALUE", 2},
+         }) {
+        SCOPED_TRACE(member);
+        EXPECT_TRUE(VLUtil::LoadBackupData(BackupWith(member, value)));
+    }
 }

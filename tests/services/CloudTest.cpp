@@ -68,7 +68,8 @@ TEST_F(Cloud, AnOlderEmptyOrDamagedBackupChangesNothing) {
 
     Prefs::SetInt(kCounter, 1);
     for (const std::string& text :
-         {std::string(), std::string("[]"), sound.substr(0, sound.size() / 2), Replace(sound, "SAVE_CASH", "OTHER")}) {
+         {std::string(), std::string("[]"), sound.substr(0, sound.size() / 2), Replace(sound, "SAVE_CASH", "OTHER"),
+          Replace(sound, R"("SAVE_GOLD_KEY":"5000")", R"("SAVE_GOLD_KEY":"lots")")}) {
         CloudStore::SetString(kBackup, text);
         ExpectRefusedRestore(LangPack::Get("AlertManager_FailLoad"));
     }

@@ -6,12 +6,23 @@
 
 namespace {
 
+std::string ColumnOf(std::string_view text, LangType language) {
+    return Format(language == LangType::KOR ? "{0}" : "{0}_{1}", text, language);
+}
+
 std::string ReadText(const JSONObject& data, std::string_view column, LangType language) {
-    const std::string text = data.GetString(Format(language == LangType::KOR ? "{0}" : "{0}_{1}", column, language));
-    return Replace(text, "\\n", "\n");
+    return Replace(data.GetString(ColumnOf(column, language)), "\\n", "\n");
 }
 
 }  // namespace
+
+bool BVEntity::IsLanguageColumn(std::string_view column) {
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto language = static_cast<LangType>(i);
+        if (column == ColumnOf("Name", language) || column == ColumnOf("Desc", language)) return true;
+    }
+    return false;
+}
 
 const std::string& BVEntity::name() const {
     return mNames[static_cast<size_t>(PrefsManager::GetLang())];

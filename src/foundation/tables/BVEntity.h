@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "foundation/LangType.h"
 #include "foundation/tables/ListDataBase.h"
@@ -12,6 +13,9 @@ class JSONObject;
 class BVEntity : public ListDataBase {
 public:
     static constexpr int kMissingId = 9999;
+
+    // A column of a name or a description in one language; a table without it shows the empty text.
+    static bool IsLanguageColumn(std::string_view column);
 
     virtual ~BVEntity() = default;
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Format.h"
+#include "engine/base/Text.h"
 #include "foundation/resources/AssetManager.h"
 #include "platform/Crypto.h"
 #include "services/web/Aes.h"
@@ -22,6 +23,17 @@ std::optional<std::string> Decrypted(std::string_view base64) {
     return bytes && Aes::Decrypt(*bytes, Aes::Type::Simple, plain) ? std::optional(plain) : std::nullopt;
 }
 
+// The first row whose cells break the JSON text, as a table of its own under the same header.
+int UnreadableRow(std::string_view text) {
+    std::vector<std::string_view> lines = Split(text, '\n');
+    std::erase(lines, "");
+    for (size_t row = 1; row < lines.size(); ++row) {
+        const std::string single = Format("{0}\n{1}\n", lines[0], lines[row]);
+        if (!Json::Parse(JSONObject::TsvToJson(single)).IsList()) return static_cast<int>(row) - 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void DataTable::LoadLocalFile(std::string_view tableName) {
@@ -29,9 +41,27 @@ void DataTable::LoadLocalFile(std::string_view tableName) {
     if (!text) return;
     try {
         InsertTable(tableName, *text);
+    } catch (const TableError& error) {
+        const int line = error.line ? *error.line : LineOfRow(*text, error.row.value_or(0));
+        throw AssetError(ResourcePath(tableName), line, error.what());
     } catch (const std::exception& error) {
-        throw AssetError(Format("Table {0}: {1}", tableName, error.what()));
+        throw AssetError(ResourcePath(tableName), 1, error.what());
     }
+}
+
+std::string DataTable::ResourcePath(std::string_view tableName) {
+    return Format("tables/{0}.tsv", tableName);
+}
+
+int DataTable::LineOfRow(std::string_view text, int row) {
+    int number = 0;
+    // The first line that holds something is the header.
+    int filled = 0;
+    for (const std::string_view line : Split(text, '\n')) {
+        ++number;
+        if (!line.empty() && ++filled == row + 2) return number;
+    }
+    return number;
 }
 
 void DataTable::LoadText(std::string_view text) {
@@ -46,7 +76,7 @@ void DataTable::LoadFile(std::string_view tableName, bool useEncrypt) {
 }
 
 std::optional<std::string> DataTable::ReadResource(std::string_view tableName) {
-    return WithoutByteOrderMark(Assets::ReadText(Format("tables/{0}.tsv", tableName)));
+    return WithoutByteOrderMark(Assets::ReadText(ResourcePath(tableName)));
 }
 
 std::optional<std::string> DataTable::ReadDownloaded(std::string_view tableName) {
@@ -56,6 +86,6 @@ std::optional<std::string> DataTable::ReadDownloaded(std::string_view tableName)
 void DataTable::InsertTable(std::string_view tableName, std::string_view text) {
     const JSONObject table(Format("{{\"{0}\" : {1}}}", tableName, JSONObject::TsvToJson(text)));
     const auto rows = table.GetJSONList(tableName);
-    if (!rows) throw std::runtime_error("A cell cannot be read.");
+    if (!rows) throw TableError(TableError::Row{UnreadableRow(text)}, "A cell cannot be read.");
     InsertData(*rows);
 }

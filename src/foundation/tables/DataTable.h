@@ -8,7 +8,7 @@
 #include "foundation/JSONObject.h"
 
 // Loads a tab-separated table and hands its rows to `InsertData`. A missing table is no error and inserts nothing; a
-// broken one throws an `AssetError` that names it.
+// broken one throws an `AssetError` that names its file and the line at fault.
 class DataTable {
 public:
     virtual ~DataTable() = default;
@@ -22,6 +22,10 @@ public:
     static std::optional<std::string> ReadResource(std::string_view tableName);
     // The same for the downloaded copy in the cache folder.
     static std::optional<std::string> ReadDownloaded(std::string_view tableName);
+    // Where a built-in table lies among the assets.
+    static std::string ResourcePath(std::string_view tableName);
+    // The line of the text, counted from 1, that holds a row counted from 0.
+    static int LineOfRow(std::string_view text, int row);
 
 protected:
     virtual void InsertData(const std::vector<JSONObject>& datas) = 0;
@@ -39,5 +43,11 @@ protected:
     virtual void InsertData(const JSONObject& data) = 0;
 
 private:
-    void InsertData(const std::vector<JSONObject>& datas) final { InsertData(datas.at(0)); }
+    void InsertData(const std::vector<JSONObject>& datas) final {
+        try {
+            InsertData(datas.at(0));
+        } catch (const std::exception& error) {
+            throw TableError(TableError::Row{0}, error.what());
+        }
+    }
 };

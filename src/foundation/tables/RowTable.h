@@ -14,6 +14,8 @@
 template <class Table, class Row>
 class RowTable : public DataTable {
 public:
+    using RowType = Row;
+
     static void loadDatas() { Table().LoadLocalFile(Table::tableName); }
 
     // In table order.
@@ -50,7 +52,13 @@ public:
 protected:
     void InsertData(const std::vector<JSONObject>& datas) override {
         std::vector<Row> rows(datas.size());
-        for (size_t i = 0; i < rows.size(); ++i) rows[i].Init(datas[i]);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            try {
+                rows[i].Init(datas[i]);
+            } catch (const std::exception& error) {
+                throw TableError(TableError::Row{static_cast<int>(i)}, error.what());
+            }
+        }
         s_datas = std::move(rows);
     }
 

@@ -8,6 +8,9 @@ enum class MarketingType;
 // closed; the auto touch and the tourist bus are spans that the HUD counts down.
 class BuffTimers {
 public:
+    // Stored for an auto-touch that has never been bought.
+    static constexpr int kNotOwned = -1;
+
     bool isGoldBuff() const { return WallClock::Now() < m_GoldBufftime; }
     DateTime GoldBuffTime() const { return m_GoldBufftime; }
     // For a watched ad, which also counts towards the event gacha.
@@ -68,8 +71,6 @@ protected:
     BuffTimers();
 
 private:
-    static constexpr int kNotOwned = -1;
-
     DateTime m_GoldBufftime;
     DateTime m_eventGachaTime;
     int m_EventGachADCount = 0;

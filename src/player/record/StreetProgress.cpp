@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kMostBottomSlots = 10;
 constexpr int kMostTopSlots = 9;
-constexpr int kMostRebirths = 100'000;
 
 const Street& SelectedStreet() {
     return *StreetManager::Instance().SelectStreet();
@@ -240,7 +239,6 @@ void StreetProgress::LoadReStartBuff() {
         // JSON has no infinity, so a backup that held one could never be restored.
         Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, mSellBuff);
     }
-    // Every rebirth brings one more guest a tick, so a wild count would freeze the street.
     mSellCount = Stored::GetInt(Config::SAVE_REBIRTH_COUNT, 0, 0, kMostRebirths);
 }
 

@@ -11,6 +11,9 @@ class Building;
 // What the player has reached on the selected street, and what lasts from street to street.
 class StreetProgress {
 public:
+    // Every rebirth brings one more guest a tick, so a wild count would freeze the street.
+    static constexpr int kMostRebirths = 100'000;
+
     // The open slots of both rows.
     int BuildingOpenSlotCount() const { return mBuildingSlotCounts_B + mBuildingSlotCounts_T; }
     // A row's open slots, raised first to those that the street opens with; both rows for `None`.

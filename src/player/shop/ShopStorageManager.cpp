@@ -14,6 +14,11 @@ bool IsRenewed(const ShopData& offer, const ShopStorageData& purchases) {
 
 }  // namespace
 
+std::pair<int, ShopStorageData> ShopStorageData::FromRecord(const Json& record) {
+    return {record["ID"].AsInt(),
+            {DateTime::Parse(record["Time"].AsString()).value_or(DateTime()), std::max(record["Count"].AsInt(), 0)}};
+}
+
 void ShopStorageData::Purchase() {
     time = WallClock::Now();
     count = ClampToInt(int64_t{count} + 1);
@@ -46,9 +51,8 @@ void ShopStorageManager::Purchase(const ShopData* data) {
 void ShopStorageManager::LoadDatas() {
     mPurchases.clear();
     Stored::ReadRecords(Config::SAVE_SHOP_STORAGE_KEY, [this](const Json& record) {
-        const ShopStorageData purchases{DateTime::Parse(record["Time"].AsString()).value_or(DateTime()),
-                                        std::max(record["Count"].AsInt(), 0)};
-        mPurchases[record["ID"].AsInt()] = purchases;
+        auto [id, purchases] = ShopStorageData::FromRecord(record);
+        mPurchases[id] = purchases;
     });
 }
 

@@ -3,12 +3,16 @@
 #include <map>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
 #include "foundation/ZK_Singleton.h"
 
 class ShopData;
 
 // When an offer was last taken, and how often that counts towards its limit.
 struct ShopStorageData {
+    // A stored record: the offer's id and its purchases. Throws `JsonError` when it is not one.
+    static std::pair<int, ShopStorageData> FromRecord(const Json& record);
+
     void Purchase();
 
     DateTime time;

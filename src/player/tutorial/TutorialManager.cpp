@@ -47,13 +47,17 @@ void TutorialManager::Describe(Schema<TutorialManager>& schema) {
     schema.Handler("TimeInit", &TutorialManager::TimeInit);
 }
 
+std::pair<int, bool> TutorialManager::ReadStep(const Json& record) {
+    return {record["ID"].AsInt(0), record["IsComplete"].AsInt(0) == 1};
+}
+
 void TutorialManager::LoadTutorialData() {
     SelectTutorial = nullptr;
     m_tutorials.clear();
     for (const TutorialData& row : TutorialTable::Datas()) m_tutorials.push_back({&row});
     Stored::ReadRecords(Config::SAVE_TUTORIAL_KEY, [this](const Json& record) {
-        if (Tutorials* step = GetTutorials(record["ID"].AsInt(0)))
-            step->IsComplete = record["IsComplete"].AsInt(0) == 1;
+        const auto [id, isComplete] = ReadStep(record);
+        if (Tutorials* step = GetTutorials(id)) step->IsComplete = isComplete;
     });
     m_tutoIndex = Prefs::GetInt(Config::SAVE_TUTORIAL_INDEX, kNoStep);
 

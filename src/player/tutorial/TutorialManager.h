@@ -1,8 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "foundation/UI_Singleton.h"
 #include "player/tutorial/TutorialTable.h"
 
+class Json;
 class Panel;
 class TutorialLayer;
 
@@ -27,6 +30,8 @@ public:
     static constexpr int C_DefaultDepth = 220;
 
     static void Describe(Schema<TutorialManager>& schema);
+    // A stored step: its id and whether it is complete. Throws `JsonError` when it is not one.
+    static std::pair<int, bool> ReadStep(const Json& record);
 
     // A chain is on the screen.
     static inline bool IsTutorial = false;
