@@ -30,7 +30,7 @@ stored() {
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv "$work/installed" "$work/moved"
 velloran=$work/moved/bin/velloran
-[[ -f $work/moved/share/applications/velloran.desktop ]] || fail "no desktop entry"
+[[ -f $work/moved/share/applications/org.velloran.velloran.desktop ]] || fail "no desktop entry"
 cd /
 
 [[ $("$velloran" --version) == Velloran\ [0-9]* ]] || fail "no version"
