@@ -30,6 +30,12 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     }
 }
 
+// F11, or Alt with either Enter.
+bool IsFullScreenKey(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 class EventLoop {
 public:
     explicit EventLoop(Application& application) : mApplication(application), mWindow(application.GetWindow()) {
@@ -39,6 +45,7 @@ public:
         SDL_StopTextInput();
         Desktop::SetBackend({.openLink = [](const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; },
                              .copyText = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+        mWindow.ShowWhereItWas();
     }
 
     void Run() {
@@ -93,9 +100,14 @@ private:
         } else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) {
             mApplication.SetPaused(false);
         }
+        if (event.event == SDL_WINDOWEVENT_MOVED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) mWindow.NoteFrame();
     }
 
     void Handle(const SDL_KeyboardEvent& event) {
+        if (IsFullScreenKey(event.keysym)) {
+            if (event.state == SDL_PRESSED && !event.repeat) mWindow.ToggleFullScreen();
+            return;
+        }
         if (const auto key = KeyOf(event.keysym.sym)) Input::SetKey(*key, event.state == SDL_PRESSED);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/EventLoop.h"
 
 #include <SDL2/SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -71,4 +72,66 @@ TEST(EventLoop, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
         EXPECT_TRUE(application.Quit());
     }
     EXPECT_EQ(SaveFile(UserFolders::Data()).Load(), (PrefMap{{"life", "pause;resume;quit;"}, {"taps", 2}}));
+}
+
+TEST(EventLoop, SwitchesThePlayersWindowToTheFullScreenAndBackAndKeepsThatWithItsPlace) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SaveFile(UserFolders::Data()).Commit({{"WindowPlace", "30/40/300/500"}, {"FullScreenOn", 1}});
+    const auto press = [](SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        Push(
+            {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = repeat, .keysym = {.sym = key, .mod = mod}}});
+        Push({.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {.sym = key, .mod = mod}}});
+    };
+    Window* window = nullptr;
+    IVec2 display;
+    const auto stored = [] {
+        return fmt::format("{} {}", Prefs::GetString("WindowPlace"), Prefs::GetInt("FullScreenOn"));
+    };
+    const std::function<void()> steps[] = {
+        [&] {
+            EXPECT_EQ(window->ScreenSize(), display);
+            press(SDLK_F11);
+        },
+        [&] {
+            EXPECT_EQ(window->ScreenSize(), IVec2(300, 500));
+            EXPECT_EQ(stored(), "30/40/300/500 0");
+            // As a player's drag would.
+            SDL_SetWindowSize(SDL_GetWindowFromID(1), 320, 560);
+        },
+        [&] {
+            EXPECT_EQ(stored(), "30/40/320/560 0");
+            press(SDLK_RETURN, KMOD_LALT);
+        },
+        [&] {
+            EXPECT_EQ(window->ScreenSize(), display);
+            EXPECT_EQ(stored(), "30/40/320/560 1");
+            press(SDLK_RETURN);
+            press(SDLK_F11, KMOD_NONE, /*repeat=*/1);
+        },
+        [&] {
+            EXPECT_EQ(window->ScreenSize(), display);
+            std::raise(SIGTERM);
+        },
+    };
+    constexpr int kFramesAStep = 4;
+    Engine::FrameStarted().Add([&] {
+        const size_t step = Time::Frame() / kFramesAStep;
+        if (Time::Frame() % kFramesAStep == 1 && step < std::size(steps)) steps[step]();
+    });
+
+    {
+        auto opened = Window::Open();
+        window = opened.get();
+        SDL_Rect bounds;
+        SDL_GetDisplayBounds(0, &bounds);
+        display = {bounds.w, bounds.h};
+        Application application(std::make_unique<SaveFile>(UserFolders::Data()), std::move(opened), Speaker::Open());
+        Scenes::Load("Showcase");
+        RunEventLoop(application);
+        EXPECT_TRUE(application.Quit());
+    }
+    const PrefMap saved = SaveFile(UserFolders::Data()).Load();
+    EXPECT_EQ(saved.at("WindowPlace"), PrefValue("30/40/320/560"));
+    EXPECT_EQ(saved.at("FullScreenOn"), PrefValue(1));
 }

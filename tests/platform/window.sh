@@ -5,7 +5,8 @@ build=$(realpath "$1")
 saves=$(realpath "$(dirname "$0")/../play/saves")
 work=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$work"' EXIT
+desktop=
+trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $desktop ]] || kill "$desktop"; rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
@@ -21,16 +22,51 @@ refuses() {
     [[ $output == *"$words"* && $output != *$'\n'* ]] || fail "expected \"$words\", got: $output"
 }
 
-# Prints a text of the save. It reads a copy, as the running game has locked its own.
+# Prints a value of the save. It reads a copy, as the running game has locked its own.
 stored() {
     rm -rf "$work/copy" && mkdir "$work/copy" && cp "$work"/save.db* "$work/copy"
-    "$build/velloran-drive" --data-dir "$work/copy" <<<prefs | sed -nE "s/.*\"$1\":\"([^\"]*)\".*/\1/p"
+    "$build/velloran-drive" --data-dir "$work/copy" <<<prefs | sed -nE "s/.*\"$1\":(\"([^\"]*)\"|([^,}]*)).*/\2\3/p"
 }
+
+# Waits until the save holds a value, which it must within a few seconds.
+until_stored() {
+    local tries
+    for ((tries = 0; tries < 20; ++tries)); do
+        [[ $(stored "$1") == "$2" ]] && return
+        sleep 0.5
+    done
+    fail "$1 is $(stored "$1"), not $2"
+}
+
+size_is() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ ${WIDTH}x$HEIGHT == "$1" ]] || fail "the window is ${WIDTH}x$HEIGHT, not $1"
+}
+
+# Starts the game and waits for its window.
+play() {
+    SDL_AUDIODRIVER=none "$velloran" --data-dir "$work" &
+    game=$!
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Velloran$')
+}
+
+# Ends the game as the desktop does when the player logs out.
+end() {
+    kill -TERM "$game"
+    status=0
+    wait "$game" || status=$?
+    game=
+    ((status == 0)) || fail "SIGTERM ended the game with status $status"
+}
+
+# A window manager with frames, as the player's desktop has: what the window keeps must not creep by their size.
+openbox --sm-disable >/dev/null 2>&1 &
+desktop=$!
 
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv "$work/installed" "$work/moved"
 velloran=$work/moved/bin/velloran
-[[ -f $work/moved/share/applications/velloran.desktop ]] || fail "no desktop entry"
+[[ -f $work/moved/share/applications/org.velloran.velloran.desktop ]] || fail "no desktop entry"
 cd /
 
 [[ $("$velloran" --version) == Velloran\ [0-9]* ]] || fail "no version"
@@ -41,13 +77,11 @@ refuses "broken.json:1" "$velloran" --data-dir "$work" --config "$work/broken.js
 "$build/velloran-drive" --data-dir "$work" <"$saves/young.txt" >/dev/null
 gold=$(stored SAVE_GOLD_KEY)
 
-SDL_AUDIODRIVER=none "$velloran" --data-dir "$work" &
-game=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Velloran$')
+play
 refuses "already running" "$velloran" --data-dir "$work"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
-read -r _ screen_height < <(xdotool getdisplaygeometry)
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 ((WIDTH < HEIGHT && HEIGHT <= screen_height)) || fail "the window opened at ${WIDTH}x$HEIGHT"
 
 # Clicks until the title has given way to the street and a guest has paid.
@@ -57,12 +91,35 @@ until (($(stored SAVE_GOLD_KEY) + 0 > gold)); do
     sleep 1
 done
 
-kill -TERM "$game"
-status=0
-wait "$game" || status=$?
-game=
-((status == 0)) || fail "SIGTERM ended the game with status $status"
+# F11 fills the screen and Alt+Enter gives the window back; a new size and place are kept, and the full screen too.
+opened=${WIDTH}x$HEIGHT
+xdotool windowactivate --sync "$window" key F11
+until_stored FullScreenOn 1
+size_is "${screen_width}x$screen_height"
+xdotool key alt+Return
+until_stored FullScreenOn 0
+size_is "$opened"
+xdotool windowsize --sync "$window" 300 520 windowmove --sync "$window" 90 70
+sleep 1
+place=$(stored WindowPlace)
+[[ $place == */300/520 ]] || fail "the window's place was stored as $place"
+xdotool key F11
+until_stored FullScreenOn 1
 
+end
 (($(stored SAVE_GOLD_KEY) + 0 > gold)) || fail "the earnings are lost"
 [[ -n $(stored SAVE_QUIT_TIME_KEY) ]] || fail "the time of leaving was not stored"
 [[ ! -e $work/damaged && ! -e $work/copy/damaged ]] || fail "the save is damaged"
+
+# Twice, so that a place that creeps shows.
+for run in 1 2; do
+    play
+    size_is "${screen_width}x$screen_height"
+    xdotool windowactivate --sync "$window" key F11
+    until_stored FullScreenOn 0
+    size_is 300x520
+    [[ $(stored WindowPlace) == "$place" ]] || fail "run $run moved the window from $place to $(stored WindowPlace)"
+    xdotool key F11
+    until_stored FullScreenOn 1
+    end
+done

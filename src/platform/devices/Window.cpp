@@ -16,10 +16,6 @@ namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
-constexpr Vec2 kLargestOpeningSize{640, 1136};
-constexpr IVec2 kSmallestSize{180, 320};
-// Leaves room for the title bar.
-constexpr float kShareOfScreen = 0.92f;
 // Pictures decoded at once, leaving the game a core or two.
 constexpr std::ptrdiff_t kDecoders = 4;
 
@@ -39,11 +35,15 @@ bool HasDisplay() {
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
 
-IVec2 OpeningSize() {
-    SDL_Rect screen;
-    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kLargestOpeningSize;
-    const Vec2 room = Vec2(screen.w, screen.h) * kShareOfScreen / kLargestOpeningSize;
-    return glm::round(kLargestOpeningSize * std::min({room.x, room.y, 1.0f}));
+// What of each display a window may cover.
+std::vector<DesktopRect> UsableDisplays() {
+    std::vector<DesktopRect> displays;
+    for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(index, &bounds) == 0)
+            displays.push_back({{bounds.x, bounds.y}, {bounds.w, bounds.h}});
+    }
+    return displays;
 }
 
 Uint8 ToByte(float channel) {
@@ -64,16 +64,16 @@ public:
             throw std::runtime_error("There is no display to open a window on.");
         }
 
-        const IVec2 opening = size ? *size : OpeningSize();
+        const IVec2 opening = size ? *size : FitWindow(std::nullopt, UsableDisplays()).size;
         mWindow.reset(
             SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (size ? 0 : SDL_WINDOW_ALLOW_HIGHDPI)));
         if (!mWindow) Fail("The window cannot be opened");
-        if (!size) SDL_SetWindowMinimumSize(mWindow.get(), kSmallestSize.x, kSmallestSize.y);
+        if (!size) SDL_SetWindowMinimumSize(mWindow.get(), kSmallestWindowSize.x, kSmallestWindowSize.y);
         mHandle.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
         if (!mHandle) Fail("The window cannot be drawn on");
         // Only now, because SDL may have replaced the window to suit the renderer.
-        SDL_ShowWindow(mWindow.get());
+        if (size) SDL_ShowWindow(mWindow.get());
     }
 
     SDL_Window* NativeWindow() const { return mWindow.get(); }
@@ -210,6 +210,7 @@ std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
     auto window = std::make_unique<Window>();
     window->mRenderer = std::make_shared<Renderer>();
     window->mRenderer->Start(size);
+    if (!size) window->mPlace.emplace();
     return window;
 }
 
@@ -306,4 +307,54 @@ Vec2 Window::PixelDensity() const {
 
 void Window::KeepScreenAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::ShowWhereItWas() {
+    if (!mPlace) return;
+    SDL_Window* window = mRenderer->NativeWindow();
+    *mPlace = WindowPlace::Stored();
+    const DesktopRect frame = FitWindow(mPlace->frame, UsableDisplays());
+    SDL_SetWindowSize(window, frame.size.x, frame.size.y);
+    SDL_SetWindowPosition(window, frame.corner.x, frame.corner.y);
+    SDL_ShowWindow(window);
+    // SDL places the window by its inside, and learns only from the shown window how wide its edges are.
+    SDL_PumpEvents();
+    SDL_SetWindowPosition(window, frame.corner.x, frame.corner.y);
+    mPlace->frame = frame;
+    // From the frame, so that leaving the full screen goes back to it.
+    if (mPlace->fullScreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        LogError(fmt::format("The window cannot fill the screen: {}", SDL_GetError()));
+        mPlace->fullScreen = false;
+    }
+    mPlace->Store();
+}
+
+void Window::NoteFrame() {
+    if (!mPlace) return;
+    SDL_Window* window = mRenderer->NativeWindow();
+    // The frame to go back to is the one from before these.
+    constexpr Uint32 kBorrowedFrame =
+        SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    if ((SDL_GetWindowFlags(window) & kBorrowedFrame) != 0) return;
+    DesktopRect frame;
+    SDL_GetWindowPosition(window, &frame.corner.x, &frame.corner.y);
+    SDL_GetWindowSize(window, &frame.size.x, &frame.size.y);
+    mPlace->frame = frame;
+    mPlace->Store();
+}
+
+void Window::ToggleFullScreen() {
+    if (mOffscreenSize) return;
+    SDL_Window* window = mRenderer->NativeWindow();
+    NoteFrame();
+    const bool fill = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0;
+    if (SDL_SetWindowFullscreen(window, fill ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return LogError(fmt::format("The window cannot switch to or from the full screen: {}", SDL_GetError()));
+    }
+    if (!mPlace) return;
+    // Not every desktop gives the window its size back. Its place is left to the desktop, as SDL knows nothing of the
+    // edges of a window that has been on the full screen.
+    if (!fill && mPlace->frame) SDL_SetWindowSize(window, mPlace->frame->size.x, mPlace->frame->size.y);
+    mPlace->fullScreen = fill;
+    mPlace->Store();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/host/Graphics.h"
+#include "platform/devices/WindowPlace.h"
 
 // An image in memory that is painted bit by bit, in white.
 class StencilImage : public Image {
@@ -15,7 +16,8 @@ public:
 // The surface that the game is drawn on: a window of the desktop, or pixels that nobody sees but in a screenshot.
 class Window final : public Graphics {
 public:
-    // Resizable. Without a size it opens in portrait, as large as fits the screen. Throws when there is no display.
+    // Resizable. With a size it shows at once; without one it is the player's window, which stays hidden until
+    // `ShowWhereItWas`. Throws when there is no display.
     static std::unique_ptr<Window> Open(std::optional<IVec2> size = {});
     // Needs no display, and starts OpenGL only when it first draws.
     static std::unique_ptr<Window> Offscreen(IVec2 size);
@@ -40,6 +42,14 @@ public:
     Vec2 PixelDensity() const;
     void KeepScreenAwake(bool awake);
 
+    // The player's window keeps its frame and its full screen in the preferences. Another window neither reads nor
+    // stores them.
+    void ShowWhereItWas();
+    // After SDL has told of a move or a new size.
+    void NoteFrame();
+    // Between a window and the whole of its display. Any window can switch.
+    void ToggleFullScreen();
+
 private:
     class Renderer;
     class Picture;
@@ -49,4 +59,6 @@ private:
     // Images watch it, as they may outlive the window.
     std::shared_ptr<Renderer> mRenderer;
     std::optional<IVec2> mOffscreenSize;
+    // Only for the player's window.
+    std::optional<WindowPlace> mPlace;
 };
