@@ -54,12 +54,14 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
 // One open SQLite file with its table of keys and values.
 class SaveFile::Database {
 public:
-    // Until `BeginWriting` the file is left exactly as it was found.
-    explicit Database(const fs::path& file) : mName(file) {
+    // Until `BeginWriting` the file is left exactly as it was found. SQLite opens a file that it may not write for
+    // reading only, and would fail only at the first commit, so `writable` asks for the file to be writable.
+    explicit Database(const fs::path& file, bool writable = false) : mName(file) {
         sqlite3* handle = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         mHandle.reset(handle);
         Check(result);
+        if (writable && sqlite3_db_readonly(handle, "main") == 1) throw Error(SQLITE_READONLY);
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // This needs no shared-memory file, so a save still opens on a full disk.
         Execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -77,11 +79,6 @@ public:
         sqlite3_int64 size = 0;
         const Owned<unsigned char, sqlite3_free> bytes(sqlite3_serialize(database.mHandle.get(), "main", &size, 0));
         return bytes && WriteFileAtomically(file, {reinterpret_cast<char*>(bytes.get()), static_cast<size_t>(size)});
-    }
-
-    // SQLite opens a file that it may not write for reading only, and fails only at the first commit.
-    void RequireWritable() const {
-        if (sqlite3_db_readonly(mHandle.get(), "main") == 1) throw Error(SQLITE_READONLY);
     }
 
     Contents Read() {
@@ -208,9 +205,7 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
         }
         // SQLite would take an empty file for a new database and delete its journal.
         if (is_regular_file(file) && file_size(file) == 0) throw DatabaseError(file.string() + ": the file is empty");
-        Database database(file);
-        if (file.filename() == kSaveName) database.RequireWritable();
-        return database.Read();
+        return Database(file, /*writable=*/file.filename() == kSaveName).Read();
     } catch (const std::runtime_error& error) {
         if (mDamage.empty()) mDamage = error.what();
         SetAside(file);
