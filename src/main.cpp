@@ -22,8 +22,13 @@ void Play(const LaunchOptions& options) {
     application.Banner().SetTranslator([](std::string_view key) { return LangPack::Get(key); });
 
     GameRandom() = RandomSource(std::random_device()());
-    Scenes::Load(Application::kFirstScene);
-    RunEventLoop(application);
+    try {
+        Scenes::Load(Application::kFirstScene);
+        RunEventLoop(application);
+    } catch (...) {
+        application.SaveAfterError();
+        throw;
+    }
     if (!application.Quit()) throw std::runtime_error("The latest progress could not be saved.");
 }
 

@@ -180,6 +180,7 @@ void Driver::Guarded(const std::function<void()>& work) {
         work();
     } catch (...) {
         mStage = Stage::Over;
+        mApplication->SaveAfterError();
         throw;
     }
 }
