@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "velloran: " << error.what() << '\n';
+        // Whoever started the game from a menu sees no standard error.
+        Window::ShowError(error.what());
         return EXIT_FAILURE;
     }
 }
