@@ -22,14 +22,16 @@ void Play(const LaunchOptions& options) {
     application.Banner().SetTranslator([](std::string_view key) { return LangPack::Get(key); });
 
     GameRandom() = RandomSource(std::random_device()());
+    bool saved = false;
     try {
         Scenes::Load(Application::kFirstScene);
         RunEventLoop(application);
+        saved = application.Quit();
     } catch (...) {
         application.SaveAfterError();
         throw;
     }
-    if (!application.Quit()) throw std::runtime_error("The latest progress could not be saved.");
+    if (!saved) throw std::runtime_error("The latest progress could not be saved.");
 }
 
 }  // namespace
