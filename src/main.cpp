@@ -22,9 +22,16 @@ void Play(const LaunchOptions& options) {
     application.Banner().SetTranslator([](std::string_view key) { return LangPack::Get(key); });
 
     GameRandom() = RandomSource(std::random_device()());
-    Scenes::Load(Application::kFirstScene);
-    RunEventLoop(application);
-    if (!application.Quit()) throw std::runtime_error("The latest progress could not be saved.");
+    bool saved = false;
+    try {
+        Scenes::Load(Application::kFirstScene);
+        RunEventLoop(application);
+        saved = application.Quit();
+    } catch (...) {
+        application.SaveAfterError();
+        throw;
+    }
+    if (!saved) throw std::runtime_error("The latest progress could not be saved.");
 }
 
 }  // namespace
@@ -42,6 +49,8 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "velloran: " << error.what() << '\n';
+        // Whoever started the game from a menu sees no standard error.
+        Window::ShowError(error.what());
         return EXIT_FAILURE;
     }
 }

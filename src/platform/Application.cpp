@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "engine/base/Logging.h"
 #include "engine/host/Host.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Engine.h"
@@ -38,4 +39,8 @@ void Application::SetPaused(bool paused) {
 bool Application::Quit() {
     Engine::Quit();
     return Prefs::Commit();
+}
+
+void Application::SaveAfterError() {
+    if (!Prefs::Commit()) LogError("The progress could not be saved after the error.");
 }

@@ -15,7 +15,7 @@ public:
     static constexpr const char* kFirstScene = "Splash";
 
     Application(std::unique_ptr<SaveFile> save, std::unique_ptr<Window> window, std::unique_ptr<Speaker> speaker);
-    // Writes nothing, since an error may have cut the last frame short.
+    // Writes nothing, since an error may have cut the last frame short: after an error `SaveAfterError` does.
     ~Application();
 
     void Step(float realSeconds);
@@ -24,6 +24,9 @@ public:
     void SetPaused(bool paused);
     // False when the latest progress could not be saved.
     bool Quit();
+    // After an error that ends the game, what has been played is written as on quitting, so that it is not lost with
+    // the changes that wait for their commit. Nothing of the game runs any more.
+    void SaveAfterError();
 
     Window& GetWindow() { return *mWindow; }
     NoticeBanner& Banner() { return mBanner; }

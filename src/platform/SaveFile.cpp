@@ -19,13 +19,7 @@ constexpr const char* kCopyName = "last-good.db";
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(int code, const std::string& message) : std::runtime_error(message), mCode(code) {}
-
-    // As opposed to a sound file that is out of reach for now.
-    bool IsDamage() const { return mCode == SQLITE_CORRUPT || mCode == SQLITE_NOTADB || mCode == SQLITE_ERROR; }
-
-private:
-    int mCode;
+    using std::runtime_error::runtime_error;
 };
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -60,35 +54,41 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
 // One open SQLite file with its table of keys and values.
 class SaveFile::Database {
 public:
-    // Until `BeginWriting` the file is left exactly as it was found.
-    explicit Database(const fs::path& file) : mName(file) {
+    // Until `BeginWriting` the file is left exactly as it was found. SQLite opens a file that it may not write for
+    // reading only, and would fail only at the first commit, so `writable` asks for the file to be writable.
+    explicit Database(const fs::path& file, bool writable = false) : mName(file) {
         sqlite3* handle = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         mHandle.reset(handle);
         Check(result);
+        if (writable && sqlite3_db_readonly(handle, "main") == 1) throw Error(SQLITE_READONLY);
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // This needs no shared-memory file, so a save still opens on a full disk.
         Execute("PRAGMA locking_mode = EXCLUSIVE");
+        const Statement count = Prepare("PRAGMA user_version");
+        Step(count);
+        mCommits = sqlite3_column_int(count.get(), 0);
     }
 
     // Built in memory, so that no half-made file can ever bear the name.
-    static bool Create(const fs::path& file, const PrefMap& values) {
+    static bool Create(const fs::path& file, const Contents& contents) {
         Database database(":memory:");
         database.Execute("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)");
-        database.Write({values.begin(), values.end()});
+        database.mCommits = contents.commits - 1;
+        database.Write({contents.values.begin(), contents.values.end()});
         sqlite3_int64 size = 0;
         const Owned<unsigned char, sqlite3_free> bytes(sqlite3_serialize(database.mHandle.get(), "main", &size, 0));
         return bytes && WriteFileAtomically(file, {reinterpret_cast<char*>(bytes.get()), static_cast<size_t>(size)});
     }
 
-    PrefMap Read() {
+    Contents Read() {
         const Statement check = Prepare("PRAGMA integrity_check(1)");
         if (!Step(check) || ColumnText(check.get(), 0) != "ok") throw Error(SQLITE_CORRUPT);
 
-        PrefMap values;
+        Contents contents{.commits = mCommits};
         const Statement rows = Prepare("SELECT key, value FROM preferences");
-        while (Step(rows)) values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
-        return values;
+        while (Step(rows)) contents.values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+        return contents;
     }
 
     void Write(const PrefChanges& changes) {
@@ -103,11 +103,14 @@ public:
                 Step(statement);
                 sqlite3_reset(statement.get());
             }
+            // The header's user version counts the commits, in the same transaction.
+            Execute(fmt::format("PRAGMA user_version = {}", mCommits + 1).c_str());
             Execute("COMMIT");
         } catch (const DatabaseError&) {
             sqlite3_exec(mHandle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+        ++mCommits;
     }
 
     // A commit then never waits for the disk; a power cut costs the latest commits, but never a part of one.
@@ -121,7 +124,7 @@ public:
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
-    DatabaseError Error(int code) const { return {code, fmt::format("{}: {}", mName, sqlite3_errstr(code))}; }
+    DatabaseError Error(int code) const { return DatabaseError(fmt::format("{}: {}", mName, sqlite3_errstr(code))); }
 
     void Check(int result) const {
         if (result != SQLITE_OK) throw Error(result);
@@ -144,6 +147,7 @@ private:
 
     std::string mName;
     Owned<sqlite3, sqlite3_close> mHandle;
+    int mCommits = 0;
     bool mWriting = false;
 };
 
@@ -155,8 +159,15 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)), mLock(mFolder 
         throw std::runtime_error(fmt::format("A save cannot be kept in {}.", mFolder.string()));
     }
 
-    if (const auto values = ReadIfSound(mFolder / kSaveName)) {
-        if (!Database::Create(mFolder / kCopyName, *values)) LogError("The copy of the save could not be renewed.");
+    auto save = ReadIfSound(mFolder / kSaveName);
+    // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy.
+    if (const std::optional<int> copied = CommitsOfCopy(); save && copied > save->commits) {
+        mDamage = fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copied);
+        SetAside(mFolder / kSaveName);
+        save.reset();
+    }
+    if (save) {
+        if (!Database::Create(mFolder / kCopyName, *save)) LogError("The copy of the save could not be renewed.");
     } else {
         StartAnew();
     }
@@ -166,7 +177,7 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)), mLock(mFolder 
 SaveFile::~SaveFile() = default;
 
 PrefMap SaveFile::Load() {
-    return mDatabase->Read();
+    return mDatabase->Read().values;
 }
 
 bool SaveFile::Commit(const PrefChanges& changes) {
@@ -183,39 +194,64 @@ bool SaveFile::Commit(const PrefChanges& changes) {
     return true;
 }
 
-std::optional<PrefMap> SaveFile::ReadIfSound(const fs::path& file) {
+// Whatever keeps a file from being read or written makes it as good as damaged: it is set aside, and the other
+// file is tried.
+std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
     try {
-        if (!exists(file)) {
+        if (!exists(symlink_status(file))) {
             // A journal without its file must not be replayed into another.
             SetAside(file);
             return std::nullopt;
         }
         // SQLite would take an empty file for a new database and delete its journal.
-        if (file_size(file) == 0) throw DatabaseError(SQLITE_NOTADB, file.string() + ": the file is empty");
-        return Database(file).Read();
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) throw;
+        if (is_regular_file(file) && file_size(file) == 0) throw DatabaseError(file.string() + ": the file is empty");
+        return Database(file, /*writable=*/file.filename() == kSaveName).Read();
+    } catch (const std::runtime_error& error) {
         if (mDamage.empty()) mDamage = error.what();
         SetAside(file);
         return std::nullopt;
     }
 }
 
+// Leaves the copy as it is, whatever is found.
+std::optional<int> SaveFile::CommitsOfCopy() const {
+    try {
+        return Database(mFolder / kCopyName).Read().commits;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 void SaveFile::SetAside(const fs::path& file) {
     fs::path shelf;
-    for (int number = 1; shelf.empty() || exists(shelf); ++number) shelf = mFolder / "damaged" / std::to_string(number);
-
     for (const char* suffix : {"", "-wal", "-journal"}) {
         const fs::path piece = file.string() + suffix;
-        if (!exists(piece)) continue;
-        create_directories(shelf);
+        if (!exists(symlink_status(piece))) continue;
+        if (shelf.empty()) shelf = FreeShelf();
         rename(piece, shelf / piece.filename());
     }
 }
 
+// A new numbered folder under damaged/. Whatever stands in the way of that folder is shelved first.
+fs::path SaveFile::FreeShelf() {
+    const fs::path shelves = mFolder / "damaged";
+    if (exists(symlink_status(shelves)) && !is_directory(symlink_status(shelves))) {
+        const fs::path moving = mFolder / "damaged.moving";
+        rename(shelves, moving);
+        const fs::path first = FreeShelf();
+        rename(moving, first / "damaged");
+    }
+    fs::path shelf;
+    for (int number = 1; shelf.empty() || exists(symlink_status(shelf)); ++number) {
+        shelf = shelves / std::to_string(number);
+    }
+    create_directories(shelf);
+    return shelf;
+}
+
 void SaveFile::StartAnew() {
     const auto copy = ReadIfSound(mFolder / kCopyName);
-    if (!Database::Create(mFolder / kSaveName, copy.value_or(PrefMap{}))) {
+    if (!Database::Create(mFolder / kSaveName, copy.value_or(Contents{}))) {
         throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
     }
     if (copy) {

@@ -6,8 +6,9 @@
 #include "engine/base/Prefs.h"
 #include "platform/Files.h"
 
-// The preferences on disk: the SQLite file save.db, and last-good.db, a copy taken at each sound start. A damaged file
-// is moved to damaged/ and never written to. Trouble is posted to `Notices`.
+// The preferences on disk: the SQLite file save.db, and last-good.db, a copy taken at each sound start. Both count
+// their commits, so that a save which has lost some of them is known by being behind its copy. A file that is damaged,
+// behind or out of use is moved to damaged/ and never written to. Trouble is posted to `Notices`.
 class SaveFile final : public PreferenceStorage {
 public:
     // Throws when another process is playing this save, or when the folder cannot be used at all.
@@ -19,9 +20,15 @@ public:
 
 private:
     class Database;
+    struct Contents {
+        int commits = 0;
+        PrefMap values;
+    };
 
-    std::optional<PrefMap> ReadIfSound(const std::filesystem::path& file);
+    std::optional<Contents> ReadIfSound(const std::filesystem::path& file);
+    std::optional<int> CommitsOfCopy() const;
     void SetAside(const std::filesystem::path& file);
+    std::filesystem::path FreeShelf();
     void StartAnew();
 
     std::filesystem::path mFolder;

@@ -32,6 +32,19 @@ protected:
         std::ofstream(File(name), std::ios::binary) << bytes;
     }
 
+    // Runs `play` in another process, which ends as a killed one would when `play` ends it with `_exit`.
+    void InAnotherProcess(const std::function<void()>& play) const {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            play();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
     TemporaryFolder mFolder;
 };
 
@@ -83,6 +96,100 @@ TEST_F(SaveFileTest, ADamagedSaveIsSetAsideUntouchedAndTheLastGoodCopyIsUsed) {
     remove(File("save.db"));
     EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
     EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
+}
+
+TEST_F(SaveFileTest, ASaveThatHasFallenBehindItsCopyIsSetAsideAndTheCopyIsPlayed) {
+    struct Damage {
+        const char* name;
+        std::string (*apply)(std::string journal);
+    };
+    const Damage damages[] = {
+        {"zeroed header", [](std::string journal) { return journal.replace(0, 32, 32, '\0'); }},
+        // The first frame's header of 24 bytes follows the journal's own.
+        {"flipped byte",
+         [](std::string journal) {
+             journal[32 + 24 + 100] ^= 1;
+             return journal;
+         }},
+        {"garbage", [](std::string journal) { return std::string(journal.size(), 'G'); }},
+    };
+    int shelf = 0;
+    for (const auto& [name, apply] : damages) {
+        SCOPED_TRACE(name);
+        // Two sessions, each killed: the copy holds the first, the journal both.
+        for (const int gold : {1, 2}) {
+            InAnotherProcess([&] {
+                SaveFile save = Open();
+                _exit(save.Commit({{"gold", gold}}) ? 0 : 1);
+            });
+        }
+        const std::string damaged = apply(ReadFile(File("save.db-wal")).value());
+        Overwrite("save.db-wal", damaged);
+
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
+        EXPECT_TRUE(ReadFile(File("damaged") / std::to_string(++shelf) / "save.db-wal") == damaged);
+        // The older state never reaches the copy, and the next start is a sound one.
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
+}
+
+TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
+    namespace fs = std::filesystem;
+    struct Obstacle {
+        const char* name;
+        void (*place)(const fs::path& save);
+        // Where the save is shelved, and what it is there.
+        const char* shelf;
+        fs::file_type kept;
+    };
+    const Obstacle obstacles[] = {
+        {"folder",
+         [](const fs::path& save) {
+             remove(save);
+             create_directories(save / "inside");
+             // Moving a folder changes its entry "..".
+             permissions(save, fs::perms::all);
+         },
+         "damaged/1", fs::file_type::directory},
+        {"link loop",
+         [](const fs::path& save) {
+             remove(save);
+             create_symlink(save.filename(), save);
+         },
+         "damaged/1", fs::file_type::symlink},
+        // That file is shelved first.
+        {"file for the shelves",
+         [](const fs::path& save) {
+             std::ofstream(save) << "junk";
+             std::ofstream(save.parent_path() / "damaged") << "a file";
+         },
+         "damaged/2", fs::file_type::regular},
+        {"read-only file", [](const fs::path& save) { permissions(save, fs::perms::owner_read); }, "damaged/1",
+         fs::file_type::regular},
+    };
+    for (const auto& [name, place, shelf, kept] : obstacles) {
+        SCOPED_TRACE(name);
+        TemporaryFolder folder;
+        ASSERT_TRUE(SaveFile(folder.Path()).Commit({{"gold", 1}}));
+        SaveFile{folder.Path()};
+        place(folder.Path() / "save.db");
+        // Root may write any file, so then the game is played by somebody else.
+        remove(folder.Path() / "save.lock");
+        permissions(folder.Path(), fs::perms::all);
+        InAnotherProcess([&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            const bool restored = SaveFile(folder.Path()).Load() == PrefMap{{"gold", 1}};
+            _exit(restored && Notices::Take() == std::vector{Notice::SaveRestored} ? 0 : 1);
+        });
+        EXPECT_EQ(symlink_status(folder.Path() / shelf / "save.db").type(), kept);
+        if (shelf != std::string_view("damaged/1")) {
+            EXPECT_EQ(ReadFile(folder.Path() / "damaged/1/damaged"), "a file");
+        }
+        EXPECT_EQ(SaveFile(folder.Path()).Load(), (PrefMap{{"gold", 1}}));
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
 }
 
 TEST_F(SaveFileTest, WithoutAGoodCopyANewGameBeginsAndBothFilesAreKept) {

@@ -6,7 +6,8 @@ saves=$(realpath "$(dirname "$0")/../play/saves")
 work=$(mktemp -d)
 game=
 desktop=
-trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $desktop ]] || kill "$desktop"; rm -rf "$work"' EXIT
+refused=
+trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $refused ]] || kill -KILL "$refused" 2>/dev/null; [[ -z $desktop ]] || kill "$desktop"; rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
@@ -14,12 +15,25 @@ fail() {
     exit 1
 }
 
-# Runs a command that must fail with just one line, which holds the given words.
+# Runs a command that must fail with just one line, which holds the given words. Whoever starts the game from the menu
+# sees no standard error, so where there is a display the same words are shown in a box, which waits for its button.
 refuses() {
-    local words=$1 output
+    local words=$1 output box= shown=false tries
     shift
-    if output=$("$@" 2>&1); then fail "not refused: $*"; fi
+    "$@" >"$work/refusal" 2>&1 &
+    refused=$!
+    for ((tries = 0; tries < 300; ++tries)); do
+        kill -0 "$refused" 2>/dev/null || break
+        box=$(xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "Velloran has stopped".*/\1/p')
+        [[ -z $box ]] || break
+        sleep 0.2
+    done
+    [[ -z $box ]] || { xdotool key --window "$box" Return && shown=true; }
+    if wait "$refused"; then fail "not refused: $*"; fi
+    refused=
+    output=$(<"$work/refusal")
     [[ $output == *"$words"* && $output != *$'\n'* ]] || fail "expected \"$words\", got: $output"
+    [[ $shown == "${displayed:-true}" ]] || fail "a box was expected to be ${displayed:-true}: $*"
 }
 
 # Prints a value of the save. It reads a copy, as the running game has locked its own.
@@ -70,7 +84,7 @@ velloran=$work/moved/bin/velloran
 cd /
 
 [[ $("$velloran" --version) == Velloran\ [0-9]* ]] || fail "no version"
-refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR="$work" "$velloran" --data-dir "$work"
+displayed=false refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR="$work" "$velloran" --data-dir "$work"
 echo '{ oops' >"$work/broken.json"
 refuses "broken.json:1" "$velloran" --data-dir "$work" --config "$work/broken.json"
 

@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "engine/base/Logging.h"
+#include "foundation/Config.h"
 #include "platform/Notices.h"
 #include "tests/play/Monkey.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/StreetScreensTest.h"
 
 namespace {
 
@@ -87,6 +89,31 @@ TEST_F(SuddenDeath, LeavesTheSaveOfAWholeFrameOfTheLastSecond) {
         EXPECT_NE(std::ranges::find(lastSecond, Fingerprint(Prefs::All())), lastSecond.end()) << "frame " << last;
         EXPECT_THAT(Notices::Take(), testing::IsEmpty());
     }
+}
+
+using FatalError = StreetScreensTest;
+
+// The changes of the last second wait for their commit when the error strikes.
+TEST_F(FatalError, EndsTheGameWithWhatWasPlayedBeforeItSaved) {
+    const TemporaryFolder assets;
+    create_directories(assets.Path() / "layouts/Velloran/Popup");
+    ASSERT_TRUE(WriteFileAtomically(assets.Path() / "layouts/Velloran/Popup/QuitPopup.xml", "<Node><Broken/></Node>"));
+    UseAssets(assets.Path());
+    LoadSave("rich");
+    const Json before = SavedBuilding(0);
+    const std::string gold = Prefs::GetString(Config::SAVE_GOLD_KEY);
+
+    EarlierRun([this] {
+        EnterGame();
+        Tap(Slot(0, "OnClickBuilding"));
+        Tap("priceLine/upgrade");
+        PressBack();
+        WaitUntil([this] { return Popups().empty(); });
+        EXPECT_THAT([this] { PressBack(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("QuitPopup")));
+    });
+    EXPECT_EQ(SavedBuilding(0)["GoldLevel"].AsInt(), before["GoldLevel"].AsInt() + 1);
+    EXPECT_LT(ParseInt64(Prefs::GetString(Config::SAVE_GOLD_KEY)).value(), ParseInt64(gold).value());
 }
 
 }  // namespace

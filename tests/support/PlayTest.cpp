@@ -116,6 +116,12 @@ void PlayTest::UseDataFolder(const std::filesystem::path& folder) {
     mDriver.emplace(mOptions);
 }
 
+void PlayTest::UseAssets(const std::filesystem::path& folder) {
+    CloseDriver();
+    mOptions.assets = folder;
+    mDriver.emplace(mOptions);
+}
+
 void PlayTest::EnterGame() {
     Start();
     Tap("SceneLoad");

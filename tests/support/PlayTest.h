@@ -39,6 +39,8 @@ protected:
     // Before `Start`.
     void UseScreenSize(IVec2 size);
     void UseDataFolder(const std::filesystem::path& folder);
+    // Its files hide the game's own.
+    void UseAssets(const std::filesystem::path& folder);
 
     // A scene of the game or of tests/fixtures/layouts/Scenes/; by default the splash.
     void Start(const std::string& scene = {}) { Game().Start(scene); }

@@ -121,7 +121,8 @@ void Driver::Resume() {
 void Driver::Quit() {
     const Stage stage = std::exchange(mStage, Stage::Over);
     if (stage == Stage::Over) return;
-    const bool saved = stage == Stage::Running ? mApplication->Quit() : Prefs::Commit();
+    bool saved = false;
+    Guarded([&] { saved = stage == Stage::Running ? mApplication->Quit() : Prefs::Commit(); });
     if (!saved) throw std::runtime_error("the preferences could not be saved");
 }
 
@@ -180,6 +181,7 @@ void Driver::Guarded(const std::function<void()>& work) {
         work();
     } catch (...) {
         mStage = Stage::Over;
+        mApplication->SaveAfterError();
         throw;
     }
 }

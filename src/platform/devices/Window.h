@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/host/Graphics.h"
 #include "platform/devices/WindowPlace.h"
@@ -21,6 +22,9 @@ public:
     static std::unique_ptr<Window> Open(std::optional<IVec2> size = {});
     // Needs no display, and starts OpenGL only when it first draws.
     static std::unique_ptr<Window> Offscreen(IVec2 size);
+    // Tells of an error that ends the game in a box of its own, and returns once it is closed. Where there is no
+    // display it shows nothing.
+    static void ShowError(const std::string& message);
 
     IVec2 ScreenSize() const override;
     std::unique_ptr<Image> OpenImage(const std::filesystem::path& file) override;
