@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "foundation/Config.h"
+#include "foundation/Stored.h"
 #include "foundation/Util.h"
 #include "world/buildings/BuildingTypes.h"
 
@@ -22,7 +23,13 @@ int UseUniqueKey() {
 }
 
 void loadUniqueKey() {
-    sUniqueKey = Prefs::GetInt(Config::SAVE_UNIQUE_KEY);
+    sUniqueKey = Stored::GetCount(Config::SAVE_UNIQUE_KEY);
+}
+
+void KeepUniqueKeyFrom(int inUse) {
+    if (inUse <= sUniqueKey) return;
+    sUniqueKey = inUse;
+    saveUniqueKey();
 }
 
 void saveUniqueKey() {
