@@ -138,3 +138,7 @@ void Stored::SetJson(std::string_view key, const Json& value) {
 void Stored::ReportDamage(std::string_view key, std::string_view reason) {
     LogError(Format("The saved item {0} is damaged and falls back to its default. {1}", key, reason));
 }
+
+void Stored::ReportRepeats(std::string_view key, int repeats) {
+    LogError(Format("The saved item {0} repeats its rows, and {1} later records are dropped.", key, repeats));
+}

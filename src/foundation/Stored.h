@@ -18,6 +18,7 @@
 namespace Stored {
 
 void ReportDamage(std::string_view key, std::string_view reason);
+void ReportRepeats(std::string_view key, int repeats);
 
 // 1 or 0.
 bool GetFlag(std::string_view key, bool fallback = false);
@@ -81,7 +82,7 @@ std::vector<T> GetRecordsByRow(std::string_view key, RowOf rowOf, bool& sound) {
             ++repeats;
         }
     });
-    if (repeats > 0) ReportDamage(key, std::to_string(repeats) + " repeated records are dropped");
+    if (repeats > 0) ReportRepeats(key, repeats);
     sound = sound && repeats == 0;
     return items;
 }

@@ -236,6 +236,30 @@ TEST_F(PlayerSave, ADamagedItemNeverKeepsTheRestFromLoading) {
     }
 }
 
+TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
+    const std::pair<std::string_view, const char*> lists[] = {{Config::SAVE_DAY_MISSION_KEY, "Value"},
+                                                              {Config::SAVE_WEEK_MISSION_KEY, "Value"},
+                                                              {Config::SAVE_TIMEMISSION_KEY, "Value"},
+                                                              {Config::SAVE_GUEST_SATISFACTION_KEY, "Good_bottom"}};
+    for (const auto& [key, member] : lists) {
+        SCOPED_TRACE(key);
+        const std::string sound = Prefs::GetString(key);
+        // Repeats of every record, which a player would notice if one were taken.
+        const Json::List original = Json::Parse(sound).AsList();
+        Json::List records = original;
+        for (int copy = 0; copy < 5000; ++copy) {
+            for (const Json& record : original) {
+                Json::Map changed = record.AsMap();
+                std::ranges::find(changed, member, &Json::Member::name)->value = 1;
+                records.emplace_back(std::move(changed));
+            }
+        }
+        Prefs::SetString(key, Json(records).Dump());
+        Restart();
+        EXPECT_EQ(Prefs::GetString(key), sound);
+    }
+}
+
 TEST_F(PlayerSave, DamageIsLoggedAndCostsOnlyTheDamagedRecord) {
     Prefs::SetString("SAVE_RECORD_KEY", R"({"Nonsense":1,"BoxOpen":"x","revenue":1200})");
     testing::internal::CaptureStderr();

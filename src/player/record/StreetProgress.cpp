@@ -143,15 +143,17 @@ void StreetProgress::SaveGuestSatisFaction() const {
 
 void StreetProgress::LoadGuestSatisfaction() {
     guestSatisfactions.clear();
+    bool sound = true;
     if (WallClock::Today() <= VLUser::Instance().QuitTime().Date()) {
-        guestSatisfactions = Stored::GetRecords<GuestSatisfaction>(Config::SAVE_GUEST_SATISFACTION_KEY);
+        guestSatisfactions = Stored::GetRecordsByRow<GuestSatisfaction>(Config::SAVE_GUEST_SATISFACTION_KEY,
+                                                                        &GuestSatisfaction::GetBuildingType, sound);
     }
     const size_t loaded = guestSatisfactions.size();
     for (int i = 0; i < kBuildingTypeCount; ++i) {
         const auto type = static_cast<BuildingType>(i);
         if (!GetGuestSatisfaction(type)) guestSatisfactions.emplace_back(type);
     }
-    if (guestSatisfactions.size() > loaded) SaveGuestSatisFaction();
+    if (!sound || guestSatisfactions.size() > loaded) SaveGuestSatisFaction();
 }
 
 bool StreetProgress::GetBuildingType(BuildingType type) const {
