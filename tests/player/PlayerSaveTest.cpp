@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -257,6 +258,50 @@ TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
         Prefs::SetString(key, Json(records).Dump());
         Restart();
         EXPECT_EQ(Prefs::GetString(key), sound);
+    }
+}
+
+TEST_F(PlayerSave, AValueBeyondWhatPlayReachesFallsBackToItsDefault) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    // The shop sells the permanent auto touch once and its upgrade ten times.
+    constexpr int kTopAutoTouch = 10;
+    const auto autoTouch = [] { return static_cast<double>(User().AutoTouchPurChase()); };
+    const auto autoTouchLeft = [] { return User().AutoTouchBuff().TotalSeconds(); };
+    const auto busLeft = [] { return static_cast<double>(User().GetBusTimeValue()); };
+    const auto tapsLeft = [] { return User().GetTimeMission()->Time().TotalSeconds(); };
+    const auto tapGoal = [] { return static_cast<double>(User().GetTimeMission()->MaxValue()); };
+    const auto tapMission = [](const char* time, int goal) {
+        return PrefValue(
+            Json(Json::List{Json::Map{{"ID", 6}, {"Value", 0}, {"TimeValue", time}, {"RandomValue", goal}}}).Dump());
+    };
+    struct Case {
+        std::string_view key;
+        PrefValue stored;
+        std::function<double()> read;
+        double expected;
+    };
+    const Case cases[] = {
+        {Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kMax, autoTouch, -1},
+        {Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kTopAutoTouch + 1, autoTouch, -1},
+        {Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kTopAutoTouch, autoTouch, kTopAutoTouch},
+        {Config::SAVE_AUTO_TOUCH_BUFF_KEY, "10675199.02:48:05", autoTouchLeft, 0},
+        {Config::SAVE_AUTO_TOUCH_BUFF_KEY, "00:05:01", autoTouchLeft, 0},
+        {Config::SAVE_AUTO_TOUCH_BUFF_KEY, "00:05:00", autoTouchLeft, 300},
+        {Config::SAVE_BUS_BUFF_TIME_KEY, "10675199.02:48:05", busLeft, 0},
+        {Config::SAVE_BUS_BUFF_TIME_KEY, "00:04:59", busLeft, 299},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("10675199.02:48:05", 60), tapsLeft, 120},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 1), tapGoal, 60},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", kMax), tapGoal, 200},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 75), tapGoal, 75},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", test.key, testing::PrintToString(test.stored)));
+        Prefs::DeleteAll();
+        Prefs::SetInt(Config::TIMEMISSION_FIRST_ID, 4);
+        Prefs::SetInt(Config::SAVE_SELECT_TIMEMISSION_ID, 6);
+        Prefs::Set(test.key, test.stored);
+        Restart();
+        EXPECT_EQ(test.read(), test.expected);
     }
 }
 

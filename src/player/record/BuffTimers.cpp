@@ -7,6 +7,7 @@
 #include "foundation/Stored.h"
 #include "player/MarketingTable.h"
 #include "player/VLUser.h"
+#include "player/shop/ShopTable.h"
 #include "scene/GameLayer.h"
 
 namespace {
@@ -76,7 +77,8 @@ void BuffTimers::SaveAutoTouchBuffTime() const {
 }
 
 void BuffTimers::LoadAutoTouchBuffTime() {
-    m_autoTouchBuff = Stored::GetSpan(Config::SAVE_AUTO_TOUCH_BUFF_KEY).value_or(TimeSpan());
+    m_autoTouchBuff = Stored::GetCountdown(Config::SAVE_AUTO_TOUCH_BUFF_KEY,
+                                           TimeSpan::FromMinutes(Config::CONST_AUTO_TOUCH_TIME_MIN));
 }
 
 float BuffTimers::TotalInfinityValue() const {
@@ -95,8 +97,10 @@ void BuffTimers::SaveInifinityAuto() const {
 }
 
 void BuffTimers::LoadInifinityAuto() {
-    m_AutoTouchPurchase =
-        Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kNotOwned, kNotOwned, std::numeric_limits<int>::max());
+    // Each level fills the touch gauge faster, and so brings more guests onto the street.
+    const std::optional<int> purchases = ShopTable::AutoTouchPurchaseLimit();
+    const int most = purchases ? *purchases - 1 : std::numeric_limits<int>::max();
+    m_AutoTouchPurchase = Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kNotOwned, kNotOwned, most);
     SaveInifinityAuto();
 }
 
@@ -120,7 +124,8 @@ void BuffTimers::SaveBusBuffDataTime() const {
 }
 
 void BuffTimers::LoadBusBuffTime() {
-    mBusTime = Stored::GetSpan(Config::SAVE_BUS_BUFF_TIME_KEY).value_or(TimeSpan());
+    mBusTime =
+        Stored::GetCountdown(Config::SAVE_BUS_BUFF_TIME_KEY, TimeSpan::FromMinutes(Config::CONST_TOURIST_BUS_TIME_MIN));
 }
 
 MarketingType BuffTimers::isActiveMarketIngName() const {
