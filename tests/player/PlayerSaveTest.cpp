@@ -270,6 +270,10 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesFallsBackToItsDefault) {
     const auto busLeft = [] { return static_cast<double>(User().GetBusTimeValue()); };
     const auto tapsLeft = [] { return User().GetTimeMission()->Time().TotalSeconds(); };
     const auto tapGoal = [] { return static_cast<double>(User().GetTimeMission()->MaxValue()); };
+    const auto slots = [] {
+        return static_cast<double>(User().GetBuildingSlotCount(BuildingSlotLocateDir::Bottom) * 10 +
+                                   User().GetBuildingSlotCount(BuildingSlotLocateDir::Top));
+    };
     const auto tapMission = [](const char* time, int goal) {
         return PrefValue(
             Json(Json::List{Json::Map{{"ID", 6}, {"Value", 0}, {"TimeValue", time}, {"RandomValue", goal}}}).Dump());
@@ -289,6 +293,10 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesFallsBackToItsDefault) {
         {Config::SAVE_AUTO_TOUCH_BUFF_KEY, "00:05:00", autoTouchLeft, 300},
         {Config::SAVE_BUS_BUFF_TIME_KEY, "10675199.02:48:05", busLeft, 0},
         {Config::SAVE_BUS_BUFF_TIME_KEY, "00:04:59", busLeft, 299},
+        // The first street opens two plots in each row, and has four below and three above.
+        {Config::SAVE_BUILDING_SLOT_KEY, "10/9", slots, 22},
+        {Config::SAVE_BUILDING_SLOT_KEY, "3/4", slots, 32},
+        {Config::SAVE_BUILDING_SLOT_KEY, "4/3", slots, 43},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("10675199.02:48:05", 60), tapsLeft, 120},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 1), tapGoal, 60},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", kMax), tapGoal, 200},

@@ -50,8 +50,13 @@ int& StreetProgress::OpenSlots(BuildingSlotLocateDir row) {
 int StreetProgress::GetBuildingSlotCount(BuildingSlotLocateDir row) {
     if (row == BuildingSlotLocateDir::None) return BuildingOpenSlotCount();
     int& open = OpenSlots(row);
-    if (open < SelectedStreet().OpenSlot()) {
-        open = SelectedStreet().OpenSlot();
+    // The street is known only now. A count beyond its length would also open landscape slots that it never gives.
+    const int first = SelectedStreet().OpenSlot();
+    const int reachable = std::max(
+        Stored::Within(Config::SAVE_BUILDING_SLOT_KEY, open, 0, SelectedStreet().SlotCount(row)).value_or(first),
+        first);
+    if (open != reachable) {
+        open = reachable;
         SaveBuildingSlot();
     }
     return open;
