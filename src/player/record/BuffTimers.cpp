@@ -96,11 +96,14 @@ void BuffTimers::SaveInifinityAuto() const {
     Prefs::SetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, m_AutoTouchPurchase);
 }
 
-void BuffTimers::LoadInifinityAuto() {
-    // Each level fills the touch gauge faster, and so brings more guests onto the street.
+int BuffTimers::MostAutoTouchLevel() {
     const std::optional<int> purchases = ShopTable::AutoTouchPurchaseLimit();
-    const int most = purchases ? *purchases - 1 : std::numeric_limits<int>::max();
-    m_AutoTouchPurchase = Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kNotOwned, kNotOwned, most);
+    return purchases ? *purchases - 1 : std::numeric_limits<int>::max();
+}
+
+void BuffTimers::LoadInifinityAuto() {
+    m_AutoTouchPurchase =
+        Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kNotOwned, kNotOwned, MostAutoTouchLevel());
     SaveInifinityAuto();
 }
 
