@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <set>
 
 #include "engine/base/Math.h"
@@ -121,8 +122,9 @@ TEST_F(BuildingTest, NoSlotEverGetsASecondBuilding) {
 
 TEST_F(BuildingTest, ANewBuildingNeverGetsAnIdThatAnotherHolds) {
     LoadStreet(1, {});
-    // A counter that was lost, or cut to 32 bits on its way through a backup, stands below the ids in use.
-    for (const PrefValue& counter : {PrefValue("x"), PrefValue(-7), PrefValue(1)}) {
+    // A counter that was lost, or cut to 32 bits on its way through a backup, stands below the ids in use; one at the
+    // top would hand out its last id again and again.
+    for (const PrefValue& counter : {PrefValue("x"), PrefValue(-7), PrefValue(1), PrefValue(INT_MAX)}) {
         SCOPED_TRACE(testing::PrintToString(counter));
         Prefs::SetString(Config::SAVE_STREET_BUILDING_KEY, R"([{"ID":1,"SlotIndex":0,"UniqueKey":1},
             {"ID":5,"SlotIndex":0,"UniqueKey":2,"Direction":"Top"}])");
