@@ -84,6 +84,14 @@ std::optional<DateTime> Stored::GetKnownDate(std::string_view key) {
     return ReadTime<DateTime>(key);
 }
 
+DateTime Stored::GetEnd(std::string_view key, TimeSpan longest) {
+    const DateTime end = GetDate(key).value_or(DateTime());
+    const DateTime latest = WallClock::Now() + longest;
+    if (end <= latest) return end;
+    ReportDamage(key, "It lies too far ahead");
+    return latest;
+}
+
 void Stored::SetDate(std::string_view key, DateTime date) {
     Prefs::SetString(key, date.ToString());
 }

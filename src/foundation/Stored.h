@@ -44,6 +44,9 @@ std::optional<DateTime> GetDate(std::string_view key);
 // For a date that an absence is measured from, where the earliest date would count as the longest absence: none also
 // for a text that does not parse.
 std::optional<DateTime> GetKnownDate(std::string_view key);
+// The end of something that runs for at most `longest` from its start; the earliest date when it is missing. A later
+// end, which no start could give, is brought back to `longest` from now.
+DateTime GetEnd(std::string_view key, TimeSpan longest);
 void SetDate(std::string_view key, DateTime date);
 std::optional<TimeSpan> GetSpan(std::string_view key);
 // A span that counts down from at most `most`; zero when it is missing, damaged or longer.

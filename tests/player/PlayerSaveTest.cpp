@@ -261,7 +261,7 @@ TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
     }
 }
 
-TEST_F(PlayerSave, AValueBeyondWhatPlayReachesFallsBackToItsDefault) {
+TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
     constexpr int kMax = std::numeric_limits<int>::max();
     // The shop sells the permanent auto touch once and its upgrade ten times.
     constexpr int kTopAutoTouch = 10;
@@ -270,6 +270,11 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesFallsBackToItsDefault) {
     const auto busLeft = [] { return static_cast<double>(User().GetBusTimeValue()); };
     const auto tapsLeft = [] { return User().GetTimeMission()->Time().TotalSeconds(); };
     const auto tapGoal = [] { return static_cast<double>(User().GetTimeMission()->MaxValue()); };
+    const auto untilNow = [](DateTime end) { return (end - WallClock::Now()).TotalSeconds(); };
+    const auto goldLeft = [&] { return untilNow(User().GoldBuffTime()); };
+    const auto restLeft = [&] { return untilNow(User().EventGachaTime()); };
+    const auto campaignLeft = [&] { return untilNow(User().MarketIngBuffTime()); };
+    const char* const kFarAhead = "12/31/9999 23:59:59";
     const auto slots = [] {
         return static_cast<double>(User().GetBuildingSlotCount(BuildingSlotLocateDir::Bottom) * 10 +
                                    User().GetBuildingSlotCount(BuildingSlotLocateDir::Top));
@@ -293,6 +298,10 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesFallsBackToItsDefault) {
         {Config::SAVE_AUTO_TOUCH_BUFF_KEY, "00:05:00", autoTouchLeft, 300},
         {Config::SAVE_BUS_BUFF_TIME_KEY, "10675199.02:48:05", busLeft, 0},
         {Config::SAVE_BUS_BUFF_TIME_KEY, "00:04:59", busLeft, 299},
+        {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, kFarAhead, goldLeft, 3600},
+        {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, "01/03/2024 12:30:00", goldLeft, 1800},
+        {Config::SAVE_EVENT_GACHA_KEY, kFarAhead, restLeft, 86400},
+        {Config::SAVE_MARKETING_BUFF_TIME_KEY, kFarAhead, campaignLeft, 4 * 3600},
         // The first street opens two plots in each row, and has four below and three above.
         {Config::SAVE_BUILDING_SLOT_KEY, "10/9", slots, 22},
         {Config::SAVE_BUILDING_SLOT_KEY, "3/4", slots, 32},
@@ -303,7 +312,8 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesFallsBackToItsDefault) {
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 75), tapGoal, 75},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(fmt::format("{} = {}", test.key, testing::PrintToString(test.stored)));
+        SCOPED_TRACE(fmt::format("{} = {}", test.key,
+                                 std::visit([](const auto& held) { return fmt::format("{}", held); }, test.stored)));
         Prefs::DeleteAll();
         Prefs::SetInt(Config::TIMEMISSION_FIRST_ID, 4);
         Prefs::SetInt(Config::SAVE_SELECT_TIMEMISSION_ID, 6);

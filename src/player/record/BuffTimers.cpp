@@ -36,7 +36,8 @@ void BuffTimers::SaveGoldBuffTime() const {
 }
 
 void BuffTimers::LoadGoldBuffTime() {
-    m_GoldBufftime = Stored::GetDate(Config::SAVE_DOUBLE_GOLD_BUFF_KEY).value_or(DateTime());
+    m_GoldBufftime =
+        Stored::GetEnd(Config::SAVE_DOUBLE_GOLD_BUFF_KEY, TimeSpan::FromSeconds(Config::CONST_GOLD_BUFF_MAX_TIME));
 }
 
 void BuffTimers::SetEventGachaTime() {
@@ -57,7 +58,8 @@ void BuffTimers::SaveEventGachCount() const {
 }
 
 void BuffTimers::LoadEventGachaTimeAndADCount() {
-    m_eventGachaTime = Stored::GetDate(Config::SAVE_EVENT_GACHA_KEY).value_or(DateTime());
+    m_eventGachaTime =
+        Stored::GetEnd(Config::SAVE_EVENT_GACHA_KEY, TimeSpan::FromSeconds(Config::CONST_EVENT_TIME_VALUE));
     m_EventGachADCount = Stored::GetCount(Config::SAVE_EVENT_GACHA_COUNT_KEY);
 }
 
@@ -150,7 +152,9 @@ void BuffTimers::SaveMarketingBuffTime() const {
 }
 
 void BuffTimers::LoadMarketingBuffTimeAndType() {
-    m_marketingEndTime = Stored::GetDate(Config::SAVE_MARKETING_BUFF_TIME_KEY).value_or(DateTime());
+    float longest = 0;
+    for (const MarketingData& campaign : MarketingTable::Datas()) longest = std::max(longest, campaign.MarketingTime);
+    m_marketingEndTime = Stored::GetEnd(Config::SAVE_MARKETING_BUFF_TIME_KEY, TimeSpan::FromHours(longest));
     m_activemarketing =
         EnumFromName<MarketingType>(Prefs::GetString(Config::SAVE_MARKETING_TYPE_KEY)).value_or(MarketingType::None);
 }
