@@ -9,13 +9,20 @@
 
 namespace {
 
+// None for a text of one character or less, and for one that does not parse, which is logged.
 template <class T>
-std::optional<T> GetTime(std::string_view key) {
+std::optional<T> ReadTime(std::string_view key) {
     const std::string text = Prefs::GetString(key);
     if (text.size() <= 1) return std::nullopt;
     const std::optional<T> time = T::Parse(text);
     if (!time) Stored::ReportDamage(key, "It is not a time");
-    return time.value_or(T());
+    return time;
+}
+
+template <class T>
+std::optional<T> GetTime(std::string_view key) {
+    if (Prefs::GetString(key).size() <= 1) return std::nullopt;
+    return ReadTime<T>(key).value_or(T());
 }
 
 }  // namespace
@@ -28,11 +35,14 @@ void Stored::SetFlag(std::string_view key, bool flag) {
     Prefs::SetInt(key, flag ? 1 : 0);
 }
 
-int Stored::GetInt(std::string_view key, int fallback, int least, int most) {
-    const int value = Prefs::GetInt(key, fallback);
+std::optional<int> Stored::Within(std::string_view key, int value, int least, int most) {
     if (value >= least && value <= most) return value;
     ReportDamage(key, "It is out of range");
-    return fallback;
+    return std::nullopt;
+}
+
+int Stored::GetInt(std::string_view key, int fallback, int least, int most) {
+    return Within(key, Prefs::GetInt(key, fallback), least, most).value_or(fallback);
 }
 
 int Stored::GetCount(std::string_view key) {
@@ -70,12 +80,31 @@ std::optional<DateTime> Stored::GetDate(std::string_view key) {
     return GetTime<DateTime>(key);
 }
 
+std::optional<DateTime> Stored::GetKnownDate(std::string_view key) {
+    return ReadTime<DateTime>(key);
+}
+
+DateTime Stored::GetEnd(std::string_view key, TimeSpan longest) {
+    const DateTime end = GetDate(key).value_or(DateTime());
+    const DateTime latest = WallClock::Now() + longest;
+    if (end <= latest) return end;
+    ReportDamage(key, "It lies too far ahead");
+    return latest;
+}
+
 void Stored::SetDate(std::string_view key, DateTime date) {
     Prefs::SetString(key, date.ToString());
 }
 
 std::optional<TimeSpan> Stored::GetSpan(std::string_view key) {
     return GetTime<TimeSpan>(key);
+}
+
+TimeSpan Stored::GetCountdown(std::string_view key, TimeSpan most) {
+    const TimeSpan span = GetSpan(key).value_or(TimeSpan());
+    if (span >= TimeSpan() && span <= most) return span;
+    ReportDamage(key, "It is out of range");
+    return {};
 }
 
 void Stored::SetSpan(std::string_view key, TimeSpan span) {
@@ -116,4 +145,8 @@ void Stored::SetJson(std::string_view key, const Json& value) {
 
 void Stored::ReportDamage(std::string_view key, std::string_view reason) {
     LogError(Format("The saved item {0} is damaged and falls back to its default. {1}", key, reason));
+}
+
+void Stored::ReportRepeats(std::string_view key, int repeats) {
+    LogError(Format("The saved item {0} repeats its rows, and {1} later records are dropped.", key, repeats));
 }

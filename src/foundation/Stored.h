@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -14,10 +17,15 @@
 // it never keeps the rest of a save from loading.
 namespace Stored {
 
+void ReportDamage(std::string_view key, std::string_view reason);
+void ReportRepeats(std::string_view key, int repeats);
+
 // 1 or 0.
 bool GetFlag(std::string_view key, bool fallback = false);
 void SetFlag(std::string_view key, bool flag);
 
+// The value when it lies within `least` to `most`, the bounds of what play can reach; none, logged, for one outside.
+std::optional<int> Within(std::string_view key, int value, int least, int most);
 // The fallback also stands for a value outside `least` to `most`.
 int GetInt(std::string_view key, int fallback, int least, int most);
 // 0 or more.
@@ -33,8 +41,16 @@ void SetInt64(std::string_view key, int64_t value);
 
 // None for a text of one character or less; the earliest date or a zero span for one that does not parse.
 std::optional<DateTime> GetDate(std::string_view key);
+// For a date that an absence is measured from, where the earliest date would count as the longest absence: none also
+// for a text that does not parse.
+std::optional<DateTime> GetKnownDate(std::string_view key);
+// The end of something that runs for at most `longest` from its start; the earliest date when it is missing. A later
+// end, which no start could give, is brought back to `longest` from now.
+DateTime GetEnd(std::string_view key, TimeSpan longest);
 void SetDate(std::string_view key, DateTime date);
 std::optional<TimeSpan> GetSpan(std::string_view key);
+// A span that counts down from at most `most`; zero when it is missing, damaged or longer.
+TimeSpan GetCountdown(std::string_view key, TimeSpan most);
 void SetSpan(std::string_view key, TimeSpan span);
 
 // Hands the stored JSON value to `read`, which throws when it is not as it should be. False when nothing is stored or
@@ -53,6 +69,27 @@ std::vector<T> GetRecords(std::string_view key) {
     return items;
 }
 
+// The sound records of a JSON list, each made into a T, keeping the first for each value of `rowOf`: a list that
+// repeats its rows would cost more with every load and every count. `sound` is cleared after any damage or repeat.
+template <class T, class RowOf>
+std::vector<T> GetRecordsByRow(std::string_view key, RowOf rowOf, bool& sound) {
+    using Row = std::remove_cvref_t<std::invoke_result_t<RowOf, const T&>>;
+    std::vector<T> items;
+    std::set<Row> seen;
+    int repeats = 0;
+    sound = ReadRecords(key, [&](const Json& record) {
+        T item(record);
+        if (seen.insert(std::invoke(rowOf, item)).second) {
+            items.push_back(std::move(item));
+        } else {
+            ++repeats;
+        }
+    });
+    if (repeats > 0) ReportRepeats(key, repeats);
+    sound = sound && repeats == 0;
+    return items;
+}
+
 // The JSON list of what `write`, a function or a member, gives for each item.
 template <class Items, class Write>
 Json ToList(const Items& items, Write write) {
@@ -66,7 +103,5 @@ template <class T>
 void SetListLater(std::string_view key, const std::vector<T>& items) {
     Prefs::SetStringLater(key, [&items] { return ToList(items, &T::GetSaveData).Dump(); });
 }
-
-void ReportDamage(std::string_view key, std::string_view reason);
 
 }  // namespace Stored

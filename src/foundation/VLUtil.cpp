@@ -1,15 +1,21 @@
 #include "foundation/VLUtil.h"
 
+#include <limits>
+
 #include "engine/base/Prefs.h"
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "foundation/Config.h"
+#include "foundation/Stored.h"
 #include "foundation/Util.h"
 #include "world/buildings/BuildingTypes.h"
 
 namespace {
 
 int sUniqueKey = 0;
+// Far more ids than buildings can ever be built, and far enough below the top of an int that counting on never
+// saturates, which would hand out one id again and again.
+constexpr int kMostUniqueKey = std::numeric_limits<int>::max() / 2;
 
 }  // namespace
 
@@ -22,7 +28,14 @@ int UseUniqueKey() {
 }
 
 void loadUniqueKey() {
-    sUniqueKey = Prefs::GetInt(Config::SAVE_UNIQUE_KEY);
+    sUniqueKey = Stored::GetInt(Config::SAVE_UNIQUE_KEY, 0, 0, kMostUniqueKey);
+}
+
+void KeepUniqueKeyFrom(int inUse) {
+    // A damaged id so high that no new building gets near it cannot be taken twice.
+    if (inUse <= sUniqueKey || inUse > kMostUniqueKey) return;
+    sUniqueKey = inUse;
+    saveUniqueKey();
 }
 
 void saveUniqueKey() {

@@ -39,6 +39,8 @@ bool LoadBackupData(std::string_view json);
 int UseUniqueKey();
 void loadUniqueKey();
 void saveUniqueKey();
+// Raises the counter to an id that a loaded building holds, so that no later building gets it again.
+void KeepUniqueKeyFrom(int inUse);
 // Stores nothing.
 void SetUniqueKey(int key);
 

@@ -108,6 +108,8 @@ bool FollowsFrom(std::string_view item, std::string_view damaged) {
         {SAVE_RECORD_KEY, SAVE_ATTENDANCE_KEY},
         // A street that has lost all its buildings is given its first ones again.
         {SAVE_UNIQUE_KEY, SAVE_STREET_BUILDING_KEY},
+        // The open plots are counted on the selected street, and only up to its length.
+        {SAVE_BUILDING_SLOT_KEY, SAVE_SELECT_STREET_KEY},
         // What a long absence earns.
         {SAVE_GOLD_KEY, SAVE_QUIT_TIME_KEY},
         {SAVE_MYOFFICE_BOX_COUNT_KEY, SAVE_QUIT_TIME_KEY},

@@ -1,6 +1,7 @@
 #include "foundation/Config.h"
 #include "foundation/ConfigTable.h"
 #include "player/AttendanceManager.h"
+#include "player/RecordManager.h"
 #include "player/VLUser.h"
 #include "player/Wealth.h"
 #include "player/missions/MissionManager.h"
@@ -254,6 +255,25 @@ TEST_F(RewardScreens, TheOfflineBonusIsPaidEvenIfItsPopupClosesDuringTheAd) {
     PopupUI::HideAllPopup();
     WaitUntil([&] { return !Popups().empty(); });
     EXPECT_EQ(Gained()[0], reward * (Config::CONST_OFFLINE_ADVIEW_MULTIPLE - 1));
+}
+
+TEST_F(RewardScreens, OnlyAQuitTimeThatCanBeReadEarnsTheOfflineReward) {
+    struct Case {
+        const char* quitTime;
+        bool paid;
+    };
+    for (const Case& test :
+         {Case{"garbage", false}, Case{"13/45/2031 99:99:99", false}, Case{"03/05/2031 06:00:00", true}}) {
+        SCOPED_TRACE(test.quitTime);
+        // The quit time of a first start is that of the start, which only a new process has.
+        EarlierRun([&] {
+            LoadSave("young");
+            EnterWith(5000, std::string("set SAVE_QUIT_TIME_KEY text ") + test.quitTime);
+            EXPECT_EQ(std::ranges::count(Popups(), "OfflineRewardPopup"), test.paid ? 1 : 0);
+            const int64_t earned = Wealth::Instance().Gold() - RecordManager::Instance().Get(RecordType::Revenue);
+            EXPECT_EQ(earned > 5000, test.paid);
+        });
+    }
 }
 
 TEST_F(RewardScreens, TheOfflineBonusForDiamondsIsRefusedWithoutThemAndPaidOnce) {

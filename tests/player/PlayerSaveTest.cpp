@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -233,6 +234,92 @@ TEST_F(PlayerSave, ADamagedItemNeverKeepsTheRestFromLoading) {
             User().DeActiveTimemission();
             ASSERT_TRUE(User().GetTimeMission());
         }
+    }
+}
+
+TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
+    const std::pair<std::string_view, const char*> lists[] = {{Config::SAVE_DAY_MISSION_KEY, "Value"},
+                                                              {Config::SAVE_WEEK_MISSION_KEY, "Value"},
+                                                              {Config::SAVE_TIMEMISSION_KEY, "Value"},
+                                                              {Config::SAVE_GUEST_SATISFACTION_KEY, "Good_bottom"}};
+    for (const auto& [key, member] : lists) {
+        SCOPED_TRACE(key);
+        const std::string sound = Prefs::GetString(key);
+        // Repeats of every record, which a player would notice if one were taken.
+        const Json::List original = Json::Parse(sound).AsList();
+        Json::List records = original;
+        for (int copy = 0; copy < 5000; ++copy) {
+            for (const Json& record : original) {
+                Json::Map changed = record.AsMap();
+                std::ranges::find(changed, member, &Json::Member::name)->value = 1;
+                records.emplace_back(std::move(changed));
+            }
+        }
+        Prefs::SetString(key, Json(records).Dump());
+        Restart();
+        EXPECT_EQ(Prefs::GetString(key), sound);
+    }
+}
+
+TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    // The shop sells the permanent auto touch once and its upgrade ten times.
+    constexpr int kTopAutoTouch = 10;
+    const auto autoTouch = [] { return static_cast<double>(User().AutoTouchPurChase()); };
+    const auto autoTouchLeft = [] { return User().AutoTouchBuff().TotalSeconds(); };
+    const auto busLeft = [] { return static_cast<double>(User().GetBusTimeValue()); };
+    const auto tapsLeft = [] { return User().GetTimeMission()->Time().TotalSeconds(); };
+    const auto tapGoal = [] { return static_cast<double>(User().GetTimeMission()->MaxValue()); };
+    const auto untilNow = [](DateTime end) { return (end - WallClock::Now()).TotalSeconds(); };
+    const auto goldLeft = [&] { return untilNow(User().GoldBuffTime()); };
+    const auto restLeft = [&] { return untilNow(User().EventGachaTime()); };
+    const auto campaignLeft = [&] { return untilNow(User().MarketIngBuffTime()); };
+    const char* const kFarAhead = "12/31/9999 23:59:59";
+    const auto slots = [] {
+        return static_cast<double>(User().GetBuildingSlotCount(BuildingSlotLocateDir::Bottom) * 10 +
+                                   User().GetBuildingSlotCount(BuildingSlotLocateDir::Top));
+    };
+    const auto tapMission = [](const char* time, int goal) {
+        return PrefValue(
+            Json(Json::List{Json::Map{{"ID", 6}, {"Value", 0}, {"TimeValue", time}, {"RandomValue", goal}}}).Dump());
+    };
+    struct Case {
+        std::string_view key;
+        PrefValue stored;
+        std::function<double()> read;
+        double expected;
+    };
+    const Case cases[] = {
+        {Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kMax, autoTouch, -1},
+        {Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kTopAutoTouch + 1, autoTouch, -1},
+        {Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kTopAutoTouch, autoTouch, kTopAutoTouch},
+        {Config::SAVE_AUTO_TOUCH_BUFF_KEY, "10675199.02:48:05", autoTouchLeft, 0},
+        {Config::SAVE_AUTO_TOUCH_BUFF_KEY, "00:05:01", autoTouchLeft, 0},
+        {Config::SAVE_AUTO_TOUCH_BUFF_KEY, "00:05:00", autoTouchLeft, 300},
+        {Config::SAVE_BUS_BUFF_TIME_KEY, "10675199.02:48:05", busLeft, 0},
+        {Config::SAVE_BUS_BUFF_TIME_KEY, "00:04:59", busLeft, 299},
+        {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, kFarAhead, goldLeft, 3600},
+        {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, "01/03/2024 12:30:00", goldLeft, 1800},
+        {Config::SAVE_EVENT_GACHA_KEY, kFarAhead, restLeft, 86400},
+        {Config::SAVE_MARKETING_BUFF_TIME_KEY, kFarAhead, campaignLeft, 4 * 3600},
+        // The first street opens two plots in each row, and has four below and three above.
+        {Config::SAVE_BUILDING_SLOT_KEY, "10/9", slots, 22},
+        {Config::SAVE_BUILDING_SLOT_KEY, "3/4", slots, 32},
+        {Config::SAVE_BUILDING_SLOT_KEY, "4/3", slots, 43},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("10675199.02:48:05", 60), tapsLeft, 120},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 1), tapGoal, 60},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", kMax), tapGoal, 200},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 75), tapGoal, 75},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", test.key,
+                                 std::visit([](const auto& held) { return fmt::format("{}", held); }, test.stored)));
+        Prefs::DeleteAll();
+        Prefs::SetInt(Config::TIMEMISSION_FIRST_ID, 4);
+        Prefs::SetInt(Config::SAVE_SELECT_TIMEMISSION_ID, 6);
+        Prefs::Set(test.key, test.stored);
+        Restart();
+        EXPECT_EQ(test.read(), test.expected);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <set>
+
 #include "engine/base/Math.h"
 #include "player/RecordManager.h"
 #include "tests/support/WorldFixture.h"
@@ -115,6 +118,25 @@ TEST_F(BuildingTest, NoSlotEverGetsASecondBuilding) {
     EXPECT_FALSE(Buildings().AddBuilding(kCoffee, -1, Bottom, true));
     EXPECT_FALSE(Buildings().AddBuilding(99, 1, Bottom, true));
     EXPECT_EQ(Buildings().GetBuildingsTotalCount(), 2);
+}
+
+TEST_F(BuildingTest, ANewBuildingNeverGetsAnIdThatAnotherHolds) {
+    LoadStreet(1, {});
+    // A counter that was lost, or cut to 32 bits on its way through a backup, stands below the ids in use; one at the
+    // top would hand out its last id again and again.
+    for (const PrefValue& counter : {PrefValue("x"), PrefValue(-7), PrefValue(1), PrefValue(INT_MAX)}) {
+        SCOPED_TRACE(testing::PrintToString(counter));
+        Prefs::SetString(Config::SAVE_STREET_BUILDING_KEY, R"([{"ID":1,"SlotIndex":0,"UniqueKey":1},
+            {"ID":5,"SlotIndex":0,"UniqueKey":2,"Direction":"Top"}])");
+        RestartWith(Config::SAVE_UNIQUE_KEY, counter);
+        Buildings().AddBuilding(kCoffee, 1, Bottom, true);
+        Restart();
+        Buildings().AddBuilding(kBurger, 1, Top, true);
+
+        std::set<int> ids;
+        for (const Building* building : Buildings().Buildings()) ids.insert(building->UniqueKey);
+        EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
+    }
 }
 
 TEST_F(BuildingTest, DamagedBuildingsAreSkippedOrRepaired) {

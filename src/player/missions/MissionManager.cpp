@@ -10,15 +10,16 @@
 namespace {
 
 // Fills the list from the save and appends the table's rows that it lacks, so that no stored position shifts. True
-// when there were any.
+// when the list differs from the stored one.
 bool LoadMissions(std::vector<Mission>& missions, std::string_view key, DayOrWeek period) {
-    missions = Stored::GetRecords<Mission>(key);
+    bool sound = true;
+    missions = Stored::GetRecordsByRow<Mission>(key, &Mission::Data, sound);
     std::erase_if(missions, [period](const Mission& mission) { return mission.Data()->DayOrWeek != period; });
     const size_t stored = missions.size();
     for (const MissionData* row : MissionTable::GetDatas(period)) {
         if (std::ranges::count(missions, row, &Mission::Data) == 0) missions.emplace_back(row);
     }
-    return missions.size() > stored;
+    return !sound || missions.size() > stored;
 }
 
 void RefreshBadge() {

@@ -23,8 +23,14 @@ TimeMission::TimeMission(const Json& stored)
     : m_data(&TimeMissionTable::RowOf(stored)),
       mValue(std::max(stored["Value"].AsInt(0), kClaimed)),
       mLevel(std::max(stored["Level"].AsInt(0), 0)),
-      mTime(std::max(TimeSpan::Parse(stored["TimeValue"].AsString()).value_or(TimeSpan()), TimeSpan())),
-      mRandomMaxvalue(stored["RandomValue"].AsInt(0)) {}
+      mTime(std::clamp(TimeSpan::Parse(stored["TimeValue"].AsString()).value_or(TimeSpan()), TimeSpan(),
+                       TimeSpan::FromMinutes(std::max(m_data->LimitTime, 0)))),
+      mRandomMaxvalue(ReachableGoal(*m_data, stored["RandomValue"].AsInt(kNoDrawnGoal))) {}
+
+int TimeMission::ReachableGoal(const TimeMissionData& row, int goal) {
+    if (!row.IsDrawn() || goal <= 0) return kNoDrawnGoal;
+    return std::clamp(goal, row.DefualtGoal, std::max(row.DefualtGoal, row.MaxGoal));
+}
 
 Json TimeMission::GetSaveData() const {
     return Json::Map{{"ID", ID()},

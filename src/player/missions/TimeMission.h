@@ -68,6 +68,9 @@ private:
     static constexpr int kClaimed = -1;
     static constexpr int kNoDrawnGoal = -1;
 
+    // A drawn goal lies within the row's range, and other rows have none: a stored goal below it would pay too soon.
+    static int ReachableGoal(const TimeMissionData& row, int goal);
+
     const TimeMissionData* m_data;
     int mValue = 0;
     int mLevel = 0;

@@ -7,6 +7,7 @@
 #include "foundation/Stored.h"
 #include "player/MarketingTable.h"
 #include "player/VLUser.h"
+#include "player/shop/ShopTable.h"
 #include "scene/GameLayer.h"
 
 namespace {
@@ -35,7 +36,8 @@ void BuffTimers::SaveGoldBuffTime() const {
 }
 
 void BuffTimers::LoadGoldBuffTime() {
-    m_GoldBufftime = Stored::GetDate(Config::SAVE_DOUBLE_GOLD_BUFF_KEY).value_or(DateTime());
+    m_GoldBufftime =
+        Stored::GetEnd(Config::SAVE_DOUBLE_GOLD_BUFF_KEY, TimeSpan::FromSeconds(Config::CONST_GOLD_BUFF_MAX_TIME));
 }
 
 void BuffTimers::SetEventGachaTime() {
@@ -56,7 +58,8 @@ void BuffTimers::SaveEventGachCount() const {
 }
 
 void BuffTimers::LoadEventGachaTimeAndADCount() {
-    m_eventGachaTime = Stored::GetDate(Config::SAVE_EVENT_GACHA_KEY).value_or(DateTime());
+    m_eventGachaTime =
+        Stored::GetEnd(Config::SAVE_EVENT_GACHA_KEY, TimeSpan::FromSeconds(Config::CONST_EVENT_TIME_VALUE));
     m_EventGachADCount = Stored::GetCount(Config::SAVE_EVENT_GACHA_COUNT_KEY);
 }
 
@@ -76,7 +79,8 @@ void BuffTimers::SaveAutoTouchBuffTime() const {
 }
 
 void BuffTimers::LoadAutoTouchBuffTime() {
-    m_autoTouchBuff = Stored::GetSpan(Config::SAVE_AUTO_TOUCH_BUFF_KEY).value_or(TimeSpan());
+    m_autoTouchBuff = Stored::GetCountdown(Config::SAVE_AUTO_TOUCH_BUFF_KEY,
+                                           TimeSpan::FromMinutes(Config::CONST_AUTO_TOUCH_TIME_MIN));
 }
 
 float BuffTimers::TotalInfinityValue() const {
@@ -94,9 +98,14 @@ void BuffTimers::SaveInifinityAuto() const {
     Prefs::SetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, m_AutoTouchPurchase);
 }
 
+int BuffTimers::MostAutoTouchLevel() {
+    const std::optional<int> purchases = ShopTable::AutoTouchPurchaseLimit();
+    return purchases ? *purchases - 1 : std::numeric_limits<int>::max();
+}
+
 void BuffTimers::LoadInifinityAuto() {
     m_AutoTouchPurchase =
-        Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kNotOwned, kNotOwned, std::numeric_limits<int>::max());
+        Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kNotOwned, kNotOwned, MostAutoTouchLevel());
     SaveInifinityAuto();
 }
 
@@ -120,7 +129,8 @@ void BuffTimers::SaveBusBuffDataTime() const {
 }
 
 void BuffTimers::LoadBusBuffTime() {
-    mBusTime = Stored::GetSpan(Config::SAVE_BUS_BUFF_TIME_KEY).value_or(TimeSpan());
+    mBusTime =
+        Stored::GetCountdown(Config::SAVE_BUS_BUFF_TIME_KEY, TimeSpan::FromMinutes(Config::CONST_TOURIST_BUS_TIME_MIN));
 }
 
 MarketingType BuffTimers::isActiveMarketIngName() const {
@@ -142,7 +152,9 @@ void BuffTimers::SaveMarketingBuffTime() const {
 }
 
 void BuffTimers::LoadMarketingBuffTimeAndType() {
-    m_marketingEndTime = Stored::GetDate(Config::SAVE_MARKETING_BUFF_TIME_KEY).value_or(DateTime());
+    float longest = 0;
+    for (const MarketingData& campaign : MarketingTable::Datas()) longest = std::max(longest, campaign.MarketingTime);
+    m_marketingEndTime = Stored::GetEnd(Config::SAVE_MARKETING_BUFF_TIME_KEY, TimeSpan::FromHours(longest));
     m_activemarketing =
         EnumFromName<MarketingType>(Prefs::GetString(Config::SAVE_MARKETING_TYPE_KEY)).value_or(MarketingType::None);
 }

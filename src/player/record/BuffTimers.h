@@ -44,6 +44,9 @@ public:
     void PurChaseAutoTouch();
     void SaveInifinityAuto() const;
     void LoadInifinityAuto();
+    // The highest level that the shop's offers lead to. Each level fills the touch gauge faster, and so brings more
+    // guests onto the street.
+    static int MostAutoTouchLevel();
 
     bool isBusBuff() const { return mBusTime > TimeSpan(); }
     TimeSpan BusBuffTime() const { return mBusTime; }

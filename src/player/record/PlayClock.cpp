@@ -30,7 +30,7 @@ void PlayClock::SaveQuitTime() {
 }
 
 void PlayClock::LoadQuitTime() {
-    m_quitTime = Stored::GetDate(Config::SAVE_QUIT_TIME_KEY).value_or(m_quitTime);
+    m_quitTime = Stored::GetKnownDate(Config::SAVE_QUIT_TIME_KEY).value_or(m_quitTime);
 }
 
 TimeSpan PlayClock::AbsenceUntil(DateTime end) const {

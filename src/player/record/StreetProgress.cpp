@@ -49,8 +49,13 @@ int& StreetProgress::OpenSlots(BuildingSlotLocateDir row) {
 int StreetProgress::GetBuildingSlotCount(BuildingSlotLocateDir row) {
     if (row == BuildingSlotLocateDir::None) return BuildingOpenSlotCount();
     int& open = OpenSlots(row);
-    if (open < SelectedStreet().OpenSlot()) {
-        open = SelectedStreet().OpenSlot();
+    // The street is known only now. A count beyond its length would also open landscape slots that it never gives.
+    const int first = SelectedStreet().OpenSlot();
+    const int reachable = std::max(
+        Stored::Within(Config::SAVE_BUILDING_SLOT_KEY, open, 0, SelectedStreet().SlotCount(row)).value_or(first),
+        first);
+    if (open != reachable) {
+        open = reachable;
         SaveBuildingSlot();
     }
     return open;
@@ -142,15 +147,17 @@ void StreetProgress::SaveGuestSatisFaction() const {
 
 void StreetProgress::LoadGuestSatisfaction() {
     guestSatisfactions.clear();
+    bool sound = true;
     if (WallClock::Today() <= VLUser::Instance().QuitTime().Date()) {
-        guestSatisfactions = Stored::GetRecords<GuestSatisfaction>(Config::SAVE_GUEST_SATISFACTION_KEY);
+        guestSatisfactions = Stored::GetRecordsByRow<GuestSatisfaction>(Config::SAVE_GUEST_SATISFACTION_KEY,
+                                                                        &GuestSatisfaction::GetBuildingType, sound);
     }
     const size_t loaded = guestSatisfactions.size();
     for (int i = 0; i < kBuildingTypeCount; ++i) {
         const auto type = static_cast<BuildingType>(i);
         if (!GetGuestSatisfaction(type)) guestSatisfactions.emplace_back(type);
     }
-    if (guestSatisfactions.size() > loaded) SaveGuestSatisFaction();
+    if (!sound || guestSatisfactions.size() > loaded) SaveGuestSatisFaction();
 }
 
 bool StreetProgress::GetBuildingType(BuildingType type) const {

@@ -117,7 +117,8 @@ void TimeMissionRunner::SaveTimeMission() const {
 
 void TimeMissionRunner::LoadTimeMission() {
     LoadfirstTimemission();
-    mTimemissionList = Stored::GetRecords<TimeMission>(Config::SAVE_TIMEMISSION_KEY);
+    bool sound = true;
+    mTimemissionList = Stored::GetRecordsByRow<TimeMission>(Config::SAVE_TIMEMISSION_KEY, &TimeMission::Data, sound);
     // A stored list gains no new rows, but for those that the selection cannot do without.
     const bool fresh = mTimemissionList.empty();
     for (const TimeMissionData& row : TimeMissionTable::Datas()) {
@@ -126,7 +127,11 @@ void TimeMissionRunner::LoadTimeMission() {
 
     mFinishTime = {};
     mSelectTimemission = FindMission(TimeMissionTable::GetData(Prefs::GetInt(Config::SAVE_SELECT_TIMEMISSION_ID)));
-    if (!mSelectTimemission) ChangeNewTimeMission();
+    if (!mSelectTimemission) {
+        ChangeNewTimeMission();
+    } else if (!sound) {
+        SaveTimeMission();
+    }
 }
 
 void TimeMissionRunner::SavefirstTimemission() const {

@@ -1,5 +1,8 @@
 #include "player/shop/ShopTable.h"
 
+#include <algorithm>
+
+#include "engine/base/Math.h"
 #include "foundation/Util.h"
 #include "player/rewards/RewardPoolTable.h"
 
@@ -27,4 +30,15 @@ const RewardPoolData* ShopData::RewardPoolData() const {
 
 std::vector<const ShopData*> ShopTable::GetData(ShopType type) {
     return FindAll([type](const ShopData& offer) { return offer.Type == type; });
+}
+
+std::optional<int> ShopTable::AutoTouchPurchaseLimit() {
+    int limit = 0;
+    for (const ShopData& offer : Datas()) {
+        const ::RewardPoolData* pool = offer.RewardPoolData();
+        if (!pool || std::ranges::count(pool->RewardTypes, RewardType::AutoBuff) == 0) continue;
+        if (offer.PurchaseLimitType != PurchaseLimitType::Account) return std::nullopt;
+        limit = ClampToInt(int64_t{limit} + std::max(offer.PurchaseLimitValue, 0));
+    }
+    return limit;
 }

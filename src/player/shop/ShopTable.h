@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/EnumNames.h"
@@ -49,4 +50,6 @@ public:
 
     using RowTable::GetData;
     static std::vector<const ShopData*> GetData(ShopType type);
+    // How often the offers of the permanent auto touch can be bought in all; none when one of them never runs out.
+    static std::optional<int> AutoTouchPurchaseLimit();
 };

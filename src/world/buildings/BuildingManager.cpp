@@ -8,6 +8,7 @@
 #include "engine/base/Prefs.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "foundation/VLUtil.h"
 #include "player/RecordManager.h"
 #include "scene/GameLayer.h"
 #include "scene/guests/GuestManager.h"
@@ -42,6 +43,7 @@ void BuildingManager::LoadDatas() {
         Keep(building);
     });
     if (Prefs::GetString(Config::SAVE_STREET_BUILDING_KEY).empty()) SaveBulidingData();
+    for (const Building* building : m_Buildings) VLUtil::KeepUniqueKeyFrom(building->UniqueKey);
 
     // A street that lost every building to a damaged save would never earn again.
     const bool lostAll = !sound && m_Buildings.empty();
