@@ -163,7 +163,8 @@ std::vector<Item> Items() {
     ITEM(SAVE_EVENT_GACHA_KEY, "", Text(TimeText<DateTime>));
     ITEM(SAVE_EVENT_GACHA_COUNT_KEY, 0, Count());
     ITEM(SAVE_DOUBLE_GOLD_BUFF_KEY, "", Text(TimeText<DateTime>));
-    ITEM(SAVE_AUTO_TOUCH_INFINITY_KEY, BuffTimers::kNotOwned, Whole(BuffTimers::kNotOwned, kMostInt));
+    ITEM(SAVE_AUTO_TOUCH_INFINITY_KEY, BuffTimers::kNotOwned,
+         Whole(BuffTimers::kNotOwned, BuffTimers::MostAutoTouchLevel()));
     ITEM(SAVE_AUTO_TOUCH_BUFF_KEY, "", Text(TimeText<TimeSpan>));
     ITEM(SAVE_BUS_BUFF_TIME_KEY, "", Text(TimeText<TimeSpan>));
     ITEM(SAVE_MARKETING_BUFF_TIME_KEY, "", Text(TimeText<DateTime>));

@@ -162,6 +162,7 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_REBIRTH_BUFF_VALUE", 1e300},
         {"SAVE_REBIRTH_BUFF_VALUE", -0.5},
         {"SAVE_EFFECT_ENABLED_KEY", 7},
+        {"SAVE_AUTO_TOUCH_INFINITY_KEY", 2147483647},
         {"SAVE_QUIT_TIME_KEY", "yesterday"},
         {"SAVE_TOTALTIME_KEY", "long"},
         {"SAVE_BUILDING_SLOT_KEY", "3/x"},
@@ -191,6 +192,7 @@ TEST_F(Backup, ValuesThatPlayReachesAreRestored) {
              {"SAVE_SELECT_TIMEMISSION_ID", 0},
              {"SAVE_QUIT_TIME_KEY", "x"},
              {"SAVE_REBIRTH_BUFF_VALUE", 2},
+             {"SAVE_AUTO_TOUCH_INFINITY_KEY", 10},
          }) {
         SCOPED_TRACE(member);
         EXPECT_TRUE(VLUtil::LoadBackupData(BackupWith(member, value)));
