@@ -277,9 +277,12 @@ bool Node::MayDrawIn(Layer layer, Layer drawn) const {
 
 std::optional<Rect> Node::Reach(Layer layer, Layer drawn) const {
     const uint8_t bit = BitOf(drawn);
-    if (!MayDrawIn(layer, drawn)) return std::nullopt;
     Rect& reach = mReach[static_cast<size_t>(drawn)];
-    if (mReachStale & bit) {
+    // Also known to be none, so that what is added below later makes all above it measure anew.
+    if (!MayDrawIn(layer, drawn)) {
+        mReachHeld &= ~bit;
+        mReachStale &= ~bit;
+    } else if (mReachStale & bit) {
         bool held = false;
         const auto add = [&](const Rect& part) {
             reach = held ? reach.Union(part) : part;

@@ -22,6 +22,7 @@ constexpr const char* kStreet = R"(
     <Label id="caption" text="" pivot="Left" x="-400" fontSize="30"/>
     <!-- Where one is the only one in view, a stale measure of the pair would hide it. -->
     <Node id="pair"><Sprite id="near" size="100 100" y="200"/><Sprite id="far" size="100 100" x="9000"/></Node>
+    <Node id="later"><Node id="empty"/><Sprite size="100 100" x="9000"/></Node>
     <Panel id="list" clip="true" size="300 100" y="-300">
       <Node id="rows">
         <Repeat count="6"><Sprite id="row" size="280 90" y="-100*$i"/></Repeat>
@@ -130,6 +131,8 @@ TEST_F(GatherTest, WhatIsDrawnFollowsEveryChangeAsAWalkOfTheWholeTreeWould) {
         {"a far sign moves to a lot in view", [&] { Lot(39).Find("sign")->SetParent(&Lot(11)); }},
         {"a lot in view joins the interface", [&] { Lot(10).SetLayer(Layer::UI); }},
         {"the list scrolls its last rows into its clip", [&] { rows.SetY(450); }},
+        {"a node that drew nothing gains a drawable in view",
+         [&] { Layout("Test", R"(<Sprite size="100 100" y="-100"/>)").Instantiate(street->Find("later/empty")); }},
         {"a caption grows into view", [&] { SetText(street->Find("caption")->Get<Label>(), "A long caption"); }},
         {"the camera pans", [&] { camera->GetNode().SetX(3000); }},
         {"and zooms out", [&] { camera->SetOrthographicSize(4); }},
