@@ -18,6 +18,10 @@ struct Gatherer {
     std::vector<Visible>& found;
     size_t visited = 0;
 
+    bool KnowsReach(const Node& node, Layer layer) const {
+        return std::ranges::all_of(camera.ShownLayers(), [&](Layer shown) { return node.KnowsReach(layer, shown); });
+    }
+
     // Whether the node or any below it may draw in the view and the clip that it inherits.
     bool MayShow(const Node& node, Layer layer, const Placement& outer) const {
         std::optional<Rect> reach;
@@ -33,7 +37,10 @@ struct Gatherer {
         for (int i = 0; const Node* node = parent.Child(i); ++i) {
             if (!node->IsActive() || node->Alpha() <= 0) continue;
             const Layer layer = node->OwnLayer().value_or(outerLayer);
-            if (!MayShow(*node, layer, outer)) continue;
+            // A subtree that has changed is measured after it is walked, when all below it is known, so that it is
+            // walked once.
+            const bool known = KnowsReach(*node, layer);
+            if (known && !MayShow(*node, layer, outer)) continue;
             ++visited;
             const Placement placement = outer.Enter(*node);
             Drawable* drawable = node->GetDrawable();
@@ -44,6 +51,9 @@ struct Gatherer {
                 }
             }
             Visit(*node, placement, layer);
+            if (!known) {
+                for (const Layer shown : camera.ShownLayers()) node->Reach(layer, shown);
+            }
         }
     }
 };

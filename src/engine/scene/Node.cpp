@@ -276,13 +276,10 @@ bool Node::MayDrawIn(Layer layer, Layer drawn) const {
 }
 
 std::optional<Rect> Node::Reach(Layer layer, Layer drawn) const {
+    if (!MayDrawIn(layer, drawn)) return std::nullopt;
     const uint8_t bit = BitOf(drawn);
     Rect& reach = mReach[static_cast<size_t>(drawn)];
-    // Also known to be none, so that what is added below later makes all above it measure anew.
-    if (!MayDrawIn(layer, drawn)) {
-        mReachHeld &= ~bit;
-        mReachStale &= ~bit;
-    } else if (mReachStale & bit) {
+    if (mReachStale & bit) {
         bool held = false;
         const auto add = [&](const Rect& part) {
             reach = held ? reach.Union(part) : part;
@@ -301,6 +298,10 @@ std::optional<Rect> Node::Reach(Layer layer, Layer drawn) const {
     return mReachHeld & bit ? std::optional(reach) : std::nullopt;
 }
 
+bool Node::KnowsReach(Layer layer, Layer drawn) const {
+    return !MayDrawIn(layer, drawn) || (mReachStale & BitOf(drawn)) == 0;
+}
+
 void Node::ReachChanged() {
     for (Node* node = this; node && node->mReachStale != kEveryLayer; node = node->mParent) {
         node->mReachStale = kEveryLayer;
@@ -313,12 +314,17 @@ void Node::ReachChangedBelow() {
     if (mParent) mParent->ReachChanged();
 }
 
+// A node is not measured for a layer that it lacks, so the one above the last that gains a layer was measured without
+// what lies below it.
 void Node::AddLayersAbove(uint8_t layers) {
-    for (Node* node = this; node; node = node->mParent) {
+    Node* node = this;
+    for (; node; node = node->mParent) {
         if (node->mLayer) layers = Resolved(layers, *node->mLayer);
-        if ((node->mDrawnLayers | layers) == node->mDrawnLayers) return;
+        if ((node->mDrawnLayers | layers) == node->mDrawnLayers) break;
         node->mDrawnLayers |= layers;
+        node->mReachStale = kEveryLayer;
     }
+    if (node) node->ReachChanged();
 }
 
 // The point of the parent's space that the position is measured from.

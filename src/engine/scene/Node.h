@@ -163,6 +163,8 @@ public:
     // Holds all that the running drawables of the layer `drawn` on this node and below it would draw, in the node's
     // coordinates, through active children that are not faded out. None when nothing would be drawn.
     std::optional<Rect> Reach(Layer layer, Layer drawn) const;
+    // Whether `Reach` has it at hand, without measuring what is below.
+    bool KnowsReach(Layer layer, Layer drawn) const;
     // To be called when its drawable's bounds may have changed.
     void ReachChanged();
     // The same for all below it too.

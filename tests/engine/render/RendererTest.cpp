@@ -23,6 +23,7 @@ constexpr const char* kStreet = R"(
     <!-- Where one is the only one in view, a stale measure of the pair would hide it. -->
     <Node id="pair"><Sprite id="near" size="100 100" y="200"/><Sprite id="far" size="100 100" x="9000"/></Node>
     <Node id="later"><Node id="empty"/><Sprite size="100 100" x="9000"/></Node>
+    <Node id="crowd"><Node id="point"/></Node>
     <Panel id="list" clip="true" size="300 100" y="-300">
       <Node id="rows">
         <Repeat count="6"><Sprite id="row" size="280 90" y="-100*$i"/></Repeat>
@@ -133,6 +134,8 @@ TEST_F(GatherTest, WhatIsDrawnFollowsEveryChangeAsAWalkOfTheWholeTreeWould) {
         {"the list scrolls its last rows into its clip", [&] { rows.SetY(450); }},
         {"a node that drew nothing gains a drawable in view",
          [&] { Layout("Test", R"(<Sprite size="100 100" y="-100"/>)").Instantiate(street->Find("later/empty")); }},
+        {"a crowd that drew nothing gains a guest in view",
+         [&] { Layout("Test", R"(<Sprite size="50 100" y="100"/>)").Instantiate(street->Find("crowd/point")); }},
         {"a caption grows into view", [&] { SetText(street->Find("caption")->Get<Label>(), "A long caption"); }},
         {"the camera pans", [&] { camera->GetNode().SetX(3000); }},
         {"and zooms out", [&] { camera->SetOrthographicSize(4); }},
