@@ -197,14 +197,15 @@ private:
     void FollowParent();
     Vec2 Base() const;
 
-    // What drawing reads of every node comes first, to share as few cache lines as it can.
+    // What drawing and placing read of every node comes first and together, to touch as few cache lines as they can.
     Node* mParent = nullptr;
-    std::vector<std::unique_ptr<Node>> mChildren;
-    Sortable* mSortable = nullptr;
-    Drawable* mDrawable = nullptr;
     mutable Affine mToRoot;
+    mutable Affine mToParent;
+    Vec2 mPosition{0};
+    Vec2 mScale{1};
+    float mRotation = 0;
+    float mSquash = 1;
     float mAlpha = 1;
-    int mDepth = 0;
     std::optional<Layer> mLayer;
     // The drawn layers that the node and its subtree may hold, as bits of `Layer`, and a bit for those that take the
     // node's own layer from above. It only grows, so that no change needs a walk below.
@@ -222,20 +223,18 @@ private:
     bool mDying = false;
     bool mKept = false;
     mutable std::array<Rect, kLayerCount> mReach;
-    mutable Affine mToParent;
+    std::optional<Vec2> mAnchor;
+    std::optional<Vec2> mFill[2];
+    std::vector<std::unique_ptr<Node>> mChildren;
+    Sortable* mSortable = nullptr;
+    Drawable* mDrawable = nullptr;
+    Vec2 mContentOffset{0};
+    Vec2 mSize{0};
+    Vec2 mPivot{0.5f};
+    int mDepth = 0;
+    mutable Vec2 mWorldPosition{0};
 
     std::string mName;
     std::string mTag;
     std::vector<std::unique_ptr<Component>> mComponents;
-
-    Vec2 mPosition{0};
-    Vec2 mScale{1};
-    float mRotation = 0;
-    float mSquash = 1;
-    Vec2 mContentOffset{0};
-    Vec2 mSize{0};
-    Vec2 mPivot{0.5f};
-    std::optional<Vec2> mAnchor;
-    std::optional<Vec2> mFill[2];
-    mutable Vec2 mWorldPosition{0};
 };
