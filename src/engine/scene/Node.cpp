@@ -110,6 +110,7 @@ void Node::SetParent(Node* parent) {
 
 std::unique_ptr<Node> Node::Detach() {
     mParent->ReachChanged();
+    if (mParent->mPlacedChild == this) mParent->mPlacedChild = nullptr;
     auto& siblings = mParent->mChildren;
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
@@ -267,8 +268,13 @@ void Node::Moved() {
 
 // Below a node whose transform is out of date, all are out of date, so only a placed child needs the walk.
 void Node::InvalidateToRoot() {
-    if (std::exchange(mToRootStale, true) || !std::exchange(mChildPlaced, false)) return;
-    for (const auto& child : mChildren) child->InvalidateToRoot();
+    if (std::exchange(mToRootStale, true)) return;
+    if (std::exchange(mChildrenPlaced, false)) {
+        for (const auto& child : mChildren) child->InvalidateToRoot();
+    } else if (const Node* placed = mPlacedChild) {
+        const_cast<Node*>(placed)->InvalidateToRoot();
+    }
+    mPlacedChild = nullptr;
 }
 
 bool Node::MayDrawIn(Layer layer, Layer drawn) const {
@@ -344,7 +350,13 @@ const Affine& Node::ToParent() const {
 
 const Affine& Node::ToRoot() const {
     if (std::exchange(mToRootStale, false)) {
-        if (mParent) mParent->mChildPlaced = true;
+        if (mParent && !mParent->mChildrenPlaced) {
+            if (!mParent->mPlacedChild) {
+                mParent->mPlacedChild = this;
+            } else if (mParent->mPlacedChild != this) {
+                mParent->mChildrenPlaced = true;
+            }
+        }
         mToRoot = mParent ? mParent->ToRoot() * ToParent() : ToParent();
         mWorldPosition = mToRoot.origin / kUnitsPerWorldUnit;
     }

@@ -216,13 +216,15 @@ private:
     mutable uint8_t mReachStale = 0xFF;
     mutable bool mToParentStale = true;
     mutable bool mToRootStale = true;
-    // Whether a child has worked out its transform into the root since this node last moved.
-    mutable bool mChildPlaced = false;
+    // Whether more than one child has worked out its transform into the root since this node last moved.
+    mutable bool mChildrenPlaced = false;
     bool mActive = true;
     bool mActiveInTree = true;
     bool mDying = false;
     bool mKept = false;
     mutable std::array<Rect, kLayerCount> mReach;
+    // The one child that has worked out its transform since this node last moved, if only one has.
+    mutable const Node* mPlacedChild = nullptr;
     std::optional<Vec2> mAnchor;
     std::optional<Vec2> mFill[2];
     std::vector<std::unique_ptr<Node>> mChildren;
