@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/base/Logging.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -116,6 +117,12 @@ void SecondOfPlay(benchmark::State& state) {
     Settle(state.range(0));
     for (auto _ : state) CrowdedSeconds(state.range(0), 1);
     state.counters["times_real_time"] = {1, benchmark::Counter::kIsIterationInvariantRate};
+    // Of the street's camera, which gathers first.
+    Renderer::Gather(*Camera::All().front());
+    state.counters["street_nodes_visited"] = static_cast<double>(Renderer::VisitedNodes());
+    state.counters["street_drawables"] = static_cast<double>(Renderer::Gather(*Camera::All().front()).size());
+    Renderer::Gather(*Camera::All().back());
+    state.counters["interface_nodes_visited"] = static_cast<double>(Renderer::VisitedNodes());
 }
 BENCHMARK(SecondOfPlay)->Arg(kCrowd)->Arg(10 * kCrowd)->MinTime(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 

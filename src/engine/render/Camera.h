@@ -17,6 +17,7 @@ public:
     float OrthographicSize() const { return mOrthographicSize; }
     void SetOrthographicSize(float size) { mOrthographicSize = size; }
     bool Shows(Layer layer) const;
+    const std::vector<Layer>& ShownLayers() const { return mShows; }
     Color Background() const { return mBackground; }
     // The part of the viewport that it draws in. The picture is cut, not squeezed.
     Rect Scissor() const { return mScissor; }

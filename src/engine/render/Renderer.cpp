@@ -9,16 +9,40 @@ namespace {
 
 using Renderer::Visible;
 
+// A subtree's reach is measured one step at a time, which can round a little differently from its drawables' bounds.
+constexpr float kRoundingSlack = 1;
+
 struct Gatherer {
     const Camera& camera;
     Rect view;
     std::vector<Visible>& found;
+    size_t visited = 0;
+
+    bool KnowsReach(const Node& node, Layer layer) const {
+        return std::ranges::all_of(camera.ShownLayers(), [&](Layer shown) { return node.KnowsReach(layer, shown); });
+    }
+
+    // Whether the node or any below it may draw in the view and the clip that it inherits.
+    bool MayShow(const Node& node, Layer layer, const Placement& outer) const {
+        std::optional<Rect> reach;
+        for (const Layer shown : camera.ShownLayers()) {
+            if (const auto part = node.Reach(layer, shown)) reach = reach ? reach->Union(*part) : *part;
+        }
+        if (!reach) return false;
+        const Rect bounds = node.ToRoot()(*reach).Grown(kRoundingSlack);
+        return bounds.Overlaps(view) && (!outer.clip || bounds.Overlaps(*outer.clip));
+    }
 
     void Visit(const Node& parent, const Placement& outer, Layer outerLayer) {
         for (int i = 0; const Node* node = parent.Child(i); ++i) {
             if (!node->IsActive() || node->Alpha() <= 0) continue;
-            const Placement placement = outer.Enter(*node);
             const Layer layer = node->OwnLayer().value_or(outerLayer);
+            // A subtree that has changed is measured after it is walked, when all below it is known, so that it is
+            // walked once.
+            const bool known = KnowsReach(*node, layer);
+            if (known && !MayShow(*node, layer, outer)) continue;
+            ++visited;
+            const Placement placement = outer.Enter(*node);
             Drawable* drawable = node->GetDrawable();
             if (drawable && drawable->IsRunning() && camera.Shows(layer)) {
                 const Rect bounds = node->ToRoot()(drawable->Bounds());
@@ -27,9 +51,14 @@ struct Gatherer {
                 }
             }
             Visit(*node, placement, layer);
+            if (!known) {
+                for (const Layer shown : camera.ShownLayers()) node->Reach(layer, shown);
+            }
         }
     }
 };
+
+size_t gVisited = 0;
 
 void Paint(const Camera& camera, Canvas& canvas) {
     const Affine toWindow = camera.ToWindow();
@@ -51,7 +80,9 @@ void Paint(const Camera& camera, Canvas& canvas) {
 const std::vector<Visible>& Renderer::Gather(const Camera& camera) {
     auto& found = Immortal<std::vector<Visible>>();
     found.clear();
-    Gatherer{camera, camera.View(), found}.Visit(Node::Root(), {}, Layer::Default);
+    Gatherer gatherer{camera, camera.View(), found};
+    gatherer.Visit(Node::Root(), {}, Layer::Default);
+    gVisited = gatherer.visited;
     std::ranges::sort(found, {}, [](const Visible& v) { return std::tie(v.placement.order, v.treeOrder); });
     return found;
 }
@@ -62,6 +93,10 @@ std::span<const DrawBatch> Renderer::BuildFrame() {
     Screen::Refresh();
     for (const Camera* camera : Camera::All()) Paint(*camera, canvas);
     return canvas.Batches();
+}
+
+size_t Renderer::VisitedNodes() {
+    return gVisited;
 }
 
 Color Renderer::Background() {

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -18,6 +19,7 @@ void Component::Reconcile() {
     const bool shouldRun = mCreated && mEnabled && mNode->IsActiveInTree();
     if (shouldRun == mRunning) return;
     mRunning = shouldRun;
+    if (static_cast<Component*>(mNode->GetDrawable()) == this) mNode->ReachChanged();
     if (shouldRun) {
         Scheduler::Get().Enlist(*this);
         OnEnable();

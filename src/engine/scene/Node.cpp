@@ -12,6 +12,18 @@ struct Graveyard {
     std::vector<std::unique_ptr<Node>> nodes;
 };
 
+// The bit of the drawn layers for drawables that take the node's layer from above.
+constexpr uint8_t kInheritedLayer = 1 << kLayerCount;
+constexpr uint8_t kEveryLayer = kInheritedLayer - 1;
+
+uint8_t BitOf(Layer layer) {
+    return static_cast<uint8_t>(1 << static_cast<int>(layer));
+}
+
+uint8_t Resolved(uint8_t layers, Layer own) {
+    return layers & kInheritedLayer ? (layers & kEveryLayer) | BitOf(own) : layers;
+}
+
 }  // namespace
 
 Node& Node::Root() {
@@ -81,6 +93,14 @@ Layer Node::GetLayer() const {
     return mParent ? mParent->GetLayer() : Layer::Default;
 }
 
+void Node::SetLayer(Layer layer) {
+    mLayer = layer;
+    uint8_t below = mDrawable ? kInheritedLayer : 0;
+    for (const auto& child : mChildren) below |= child->mDrawnLayers;
+    AddLayersAbove(below);
+    ReachChangedBelow();
+}
+
 void Node::SetParent(Node* parent) {
     if (!parent) parent = &Root();
     if (parent == mParent || mDying) return;
@@ -89,6 +109,8 @@ void Node::SetParent(Node* parent) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    mParent->ReachChanged();
+    if (mParent->mPlacedChild == this) mParent->mPlacedChild = nullptr;
     auto& siblings = mParent->mChildren;
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
@@ -100,6 +122,9 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *mChildren.emplace_back(std::move(child));
     adopted.mParent = this;
+    AddLayersAbove(adopted.mDrawnLayers);
+    // What it inherits may have changed, and with it the layers of what it draws.
+    adopted.ReachChangedBelow();
     // What is made under a destroyed node never wakes, and is freed with it.
     if (mDying) adopted.MarkDying();
     adopted.UpdateActiveInTree();
@@ -145,6 +170,7 @@ void Node::CollectSubtree(std::vector<Node*>& nodes) {
 
 void Node::SetActive(bool active) {
     if (active == mActive) return;
+    if (mParent) mParent->ReachChanged();
     const bool wasActiveInTree = mActiveInTree;
     mActive = active;
     UpdateActiveInTree();
@@ -176,7 +202,10 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     component->mNode = this;
     if (!IsAlive()) component->Expire();
     if (!mSortable) mSortable = dynamic_cast<Sortable*>(component.get());
-    if (!mDrawable) mDrawable = dynamic_cast<Drawable*>(component.get());
+    if (!mDrawable) {
+        mDrawable = dynamic_cast<Drawable*>(component.get());
+        if (mDrawable) AddLayersAbove(kInheritedLayer);
+    }
     return *mComponents.emplace_back(std::move(component));
 }
 
@@ -226,14 +255,82 @@ void Node::SetContentOffset(Vec2 offset) {
     for (const auto& child : mChildren) child->Moved();
 }
 
+void Node::SetAlpha(float alpha) {
+    if ((alpha <= 0) != (mAlpha <= 0) && mParent) mParent->ReachChanged();
+    mAlpha = alpha;
+}
+
 void Node::Moved() {
     mToParentStale = true;
     InvalidateToRoot();
+    if (mParent) mParent->ReachChanged();
 }
 
+// Below a node whose transform is out of date, all are out of date, so only a placed child needs the walk.
 void Node::InvalidateToRoot() {
     if (std::exchange(mToRootStale, true)) return;
-    for (const auto& child : mChildren) child->InvalidateToRoot();
+    if (std::exchange(mChildrenPlaced, false)) {
+        for (const auto& child : mChildren) child->InvalidateToRoot();
+    } else if (const Node* placed = mPlacedChild) {
+        const_cast<Node*>(placed)->InvalidateToRoot();
+    }
+    mPlacedChild = nullptr;
+}
+
+bool Node::MayDrawIn(Layer layer, Layer drawn) const {
+    return (Resolved(mDrawnLayers, layer) & BitOf(drawn)) != 0;
+}
+
+std::optional<Rect> Node::Reach(Layer layer, Layer drawn) const {
+    if (!MayDrawIn(layer, drawn)) return std::nullopt;
+    const uint8_t bit = BitOf(drawn);
+    Rect& reach = mReach[static_cast<size_t>(drawn)];
+    if (mReachStale & bit) {
+        bool held = false;
+        const auto add = [&](const Rect& part) {
+            reach = held ? reach.Union(part) : part;
+            held = true;
+        };
+        // The drawable comes first, as measuring a text may resize its node and so move the children.
+        if (mDrawable && mDrawable->IsRunning() && layer == drawn) add(mDrawable->Bounds());
+        for (size_t i = 0; i < mChildren.size(); ++i) {
+            const Node& child = *mChildren[i];
+            if (!child.mActive || child.mAlpha <= 0) continue;
+            if (const auto part = child.Reach(child.mLayer.value_or(layer), drawn)) add(child.ToParent()(*part));
+        }
+        mReachHeld = held ? mReachHeld | bit : mReachHeld & ~bit;
+        mReachStale &= ~bit;
+    }
+    return mReachHeld & bit ? std::optional(reach) : std::nullopt;
+}
+
+bool Node::KnowsReach(Layer layer, Layer drawn) const {
+    return !MayDrawIn(layer, drawn) || (mReachStale & BitOf(drawn)) == 0;
+}
+
+void Node::ReachChanged() {
+    for (Node* node = this; node && node->mReachStale != kEveryLayer; node = node->mParent) {
+        node->mReachStale = kEveryLayer;
+    }
+}
+
+void Node::ReachChangedBelow() {
+    mReachStale = kEveryLayer;
+    for (const auto& child : mChildren) child->ReachChangedBelow();
+    if (mParent) mParent->ReachChanged();
+}
+
+// A node is not measured for a layer that it lacks, so the one above the last that gains a layer was measured without
+// what lies below it.
+void Node::AddLayersAbove(uint8_t layers) {
+    Node* node = this;
+    for (; node; node = node->mParent) {
+        if (node->mLayer) layers = Resolved(layers, *node->mLayer);
+        if ((node->mDrawnLayers | layers) == node->mDrawnLayers) break;
+        node->mDrawnLayers |= layers;
+        node->mReachStale = kEveryLayer;
+    }
+    if (node) node->ReachChanged();
 }
 
 // The point of the parent's space that the position is measured from.
@@ -253,6 +350,13 @@ const Affine& Node::ToParent() const {
 
 const Affine& Node::ToRoot() const {
     if (std::exchange(mToRootStale, false)) {
+        if (mParent && !mParent->mChildrenPlaced) {
+            if (!mParent->mPlacedChild) {
+                mParent->mPlacedChild = this;
+            } else if (mParent->mPlacedChild != this) {
+                mParent->mChildrenPlaced = true;
+            }
+        }
         mToRoot = mParent ? mParent->ToRoot() * ToParent() : ToParent();
         mWorldPosition = mToRoot.origin / kUnitsPerWorldUnit;
     }
@@ -303,6 +407,7 @@ void Node::FollowParent() {
 }
 
 void Node::Reshaped() {
+    ReachChanged();
     Moved();
     for (const auto& child : mChildren) {
         if (child->mAnchor || child->mFill[0] || child->mFill[1]) child->FollowParent();

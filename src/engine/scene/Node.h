@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 // Decides which camera shows a node and which casts find it.
 enum class Layer { Default, UI, InGame };
 ENUM_NAMES(Layer, "Default", "UI", "InGame");
+inline constexpr size_t kLayerCount = 3;
 
 class Drawable;
 class Sortable;
@@ -47,7 +49,7 @@ public:
     // A node without a layer of its own has its parent's.
     Layer GetLayer() const;
     std::optional<Layer> OwnLayer() const { return mLayer; }
-    void SetLayer(Layer layer) { mLayer = layer; }
+    void SetLayer(Layer layer);
 
     Node* Parent() const { return mParent; }
     // Keeps the local transform.
@@ -108,7 +110,7 @@ public:
 
     // Fades the node and all below it.
     float Alpha() const { return mAlpha; }
-    void SetAlpha(float alpha) { mAlpha = alpha; }
+    void SetAlpha(float alpha);
     // Within a panel a greater depth is drawn in front, and equal depths in tree order. It adds to the parent's.
     int Depth() const { return mDepth; }
     void SetDepth(int depth) { mDepth = depth; }
@@ -156,6 +158,19 @@ public:
     Sortable* GetSortable() const { return mSortable; }
     Drawable* GetDrawable() const { return mDrawable; }
 
+    // Whether something below may be drawn in that layer, `layer` being the node's own in the tree. It may say yes
+    // for what has gone since, but never no for what is there.
+    bool MayDrawIn(Layer layer, Layer drawn) const;
+    // Holds all that the running drawables of the layer `drawn` on this node and below it would draw, in the node's
+    // coordinates, through active children that are not faded out. None when nothing would be drawn.
+    std::optional<Rect> Reach(Layer layer, Layer drawn) const;
+    // Whether `Reach` has it at hand, without measuring what is below.
+    bool KnowsReach(Layer layer, Layer drawn) const;
+    // To be called when its drawable's bounds may have changed.
+    void ReachChanged();
+    // The same for all below it too.
+    void ReachChangedBelow();
+
     // Calls the layout handler of that name on every component here that has one.
     void Send(std::string_view handler);
     // The same for the node and all below it, inactive ones included.
@@ -184,40 +199,53 @@ private:
     void MarkDying();
     void Moved();
     void InvalidateToRoot();
+    void AddLayersAbove(uint8_t layers);
     void Reshaped();
     void FollowParent();
     Vec2 Base() const;
 
-    std::string mName;
-    std::string mTag;
+    // What drawing and placing read of every node comes first and together, to touch as few cache lines as they can.
     Node* mParent = nullptr;
-    std::vector<std::unique_ptr<Node>> mChildren;
-    std::vector<std::unique_ptr<Component>> mComponents;
-    Sortable* mSortable = nullptr;
-    Drawable* mDrawable = nullptr;
-    const NodePlan* mPlan = nullptr;
-    std::shared_ptr<const NodePlan> mWholePlan;
-
+    mutable Affine mToRoot;
+    mutable Affine mToParent;
     Vec2 mPosition{0};
     Vec2 mScale{1};
     float mRotation = 0;
     float mSquash = 1;
-    Vec2 mContentOffset{0};
-    Vec2 mSize{0};
-    Vec2 mPivot{0.5f};
-    std::optional<Vec2> mAnchor;
-    std::optional<Vec2> mFill[2];
     float mAlpha = 1;
-    int mDepth = 0;
     std::optional<Layer> mLayer;
-
-    mutable Affine mToParent;
-    mutable Affine mToRoot;
-    mutable Vec2 mWorldPosition{0};
+    // The drawn layers that the node and its subtree may hold, as bits of `Layer`, and a bit for those that take the
+    // node's own layer from above. It only grows, so that no change needs a walk below.
+    uint8_t mDrawnLayers = 0;
+    // Per layer: whether `mReach` holds anything, and whether it must be measured anew. An outdated reach is outdated
+    // for all above it too.
+    mutable uint8_t mReachHeld = 0;
+    mutable uint8_t mReachStale = 0xFF;
     mutable bool mToParentStale = true;
     mutable bool mToRootStale = true;
+    // Whether more than one child has worked out its transform into the root since this node last moved.
+    mutable bool mChildrenPlaced = false;
     bool mActive = true;
     bool mActiveInTree = true;
     bool mDying = false;
     bool mKept = false;
+    mutable std::array<Rect, kLayerCount> mReach;
+    // The one child that has worked out its transform since this node last moved, if only one has.
+    mutable const Node* mPlacedChild = nullptr;
+    std::optional<Vec2> mAnchor;
+    std::optional<Vec2> mFill[2];
+    std::vector<std::unique_ptr<Node>> mChildren;
+    Sortable* mSortable = nullptr;
+    Drawable* mDrawable = nullptr;
+    Vec2 mContentOffset{0};
+    Vec2 mSize{0};
+    Vec2 mPivot{0.5f};
+    int mDepth = 0;
+    mutable Vec2 mWorldPosition{0};
+
+    std::string mName;
+    std::string mTag;
+    std::vector<std::unique_ptr<Component>> mComponents;
+    const NodePlan* mPlan = nullptr;
+    std::shared_ptr<const NodePlan> mWholePlan;
 };

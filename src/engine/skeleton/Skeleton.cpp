@@ -29,7 +29,16 @@ void Skeleton::OnCreate() {
 void Skeleton::SetData(const SkeletonData* data) {
     mData = data;
     mReach = data ? data->Reach() : Rect{};
+    GetNode().ReachChanged();
     Initialize();
+}
+
+void Skeleton::SetFlipX(bool flip) {
+    if (std::exchange(mFlipX, flip) != flip) GetNode().ReachChanged();
+}
+
+void Skeleton::SetFlipY(bool flip) {
+    if (std::exchange(mFlipY, flip) != flip) GetNode().ReachChanged();
 }
 
 void Skeleton::SetData(std::string_view path) {

@@ -37,8 +37,8 @@ public:
     void SetSpeed(float speed) { mSpeed = speed; }
     void SetRealTime(bool realTime) { mRealTime = realTime; }
     bool FlipX() const { return mFlipX; }
-    void SetFlipX(bool flip) { mFlipX = flip; }
-    void SetFlipY(bool flip) { mFlipY = flip; }
+    void SetFlipX(bool flip);
+    void SetFlipY(bool flip);
     float Opacity() const { return mOpacity; }
     void SetOpacity(float opacity) { mOpacity = opacity; }
 

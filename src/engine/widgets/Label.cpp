@@ -61,6 +61,7 @@ void Label::Describe(Schema<Label>& schema) {
 void Label::SetLanguage(std::string_view tag) {
     if (Typesetter* typesetter = TheHost().typesetter) typesetter->SetLanguage(tag);
     ++gGeneration;
+    Node::Root().ReachChangedBelow();
 }
 
 void Label::OnCreate() {
@@ -72,6 +73,7 @@ void Label::SetText(std::string_view text) {
     if (text == mText) return;
     mText = text;
     mGeneration = 0;
+    GetNode().ReachChanged();
 }
 
 TextAlign Label::Align() const {
