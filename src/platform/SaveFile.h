@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/base/Prefs.h"
 #include "platform/Files.h"
@@ -21,12 +23,18 @@ public:
 private:
     class Database;
     struct Contents {
-        int commits = 0;
+        int64_t commits = 0;
         PrefMap values;
+    };
+    struct CopyState {
+        bool present = false;
+        // Pages and counts alike.
+        bool sound = false;
+        std::optional<int64_t> commits;
     };
 
     std::optional<Contents> ReadIfSound(const std::filesystem::path& file);
-    std::optional<int> CommitsOfCopy() const;
+    CopyState InspectCopy() const;
     void SetAside(const std::filesystem::path& file);
     std::filesystem::path FreeShelf();
     void StartAnew();

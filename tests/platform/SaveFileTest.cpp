@@ -45,6 +45,16 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
+    // Two sessions, each killed: the copy holds the first, the journal both.
+    void PlayTwiceKilled() const {
+        for (const int gold : {1, 2}) {
+            InAnotherProcess([&] {
+                SaveFile save = Open();
+                _exit(save.Commit({{"gold", gold}}) ? 0 : 1);
+            });
+        }
+    }
+
     TemporaryFolder mFolder;
 };
 
@@ -116,13 +126,7 @@ TEST_F(SaveFileTest, ASaveThatHasFallenBehindItsCopyIsSetAsideAndTheCopyIsPlayed
     int shelf = 0;
     for (const auto& [name, apply] : damages) {
         SCOPED_TRACE(name);
-        // Two sessions, each killed: the copy holds the first, the journal both.
-        for (const int gold : {1, 2}) {
-            InAnotherProcess([&] {
-                SaveFile save = Open();
-                _exit(save.Commit({{"gold", gold}}) ? 0 : 1);
-            });
-        }
+        PlayTwiceKilled();
         const std::string damaged = apply(ReadFile(File("save.db-wal")).value());
         Overwrite("save.db-wal", damaged);
 
@@ -133,6 +137,72 @@ TEST_F(SaveFileTest, ASaveThatHasFallenBehindItsCopyIsSetAsideAndTheCopyIsPlayed
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
         EXPECT_THAT(Notices::Take(), IsEmpty());
     }
+}
+
+TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
+    struct Damage {
+        const char* name;
+        std::size_t journalByte;
+        // Nothing removes the copy.
+        std::optional<std::string> (*copy)(std::string copy);
+    };
+    const auto pagesDamaged = [](std::string copy) -> std::optional<std::string> {
+        for (std::size_t at = 4104; at < 4496; ++at) copy[at] ^= 0x5A;
+        return copy;
+    };
+    const Damage damages[] = {
+        // Its count can still be read, and says how far the save had come.
+        {"flipped frame, damaged copy", 32 + 24 + 100, pagesDamaged},
+        {"zeroed journal, damaged copy", 0, pagesDamaged},
+        {"zeroed journal, garbage copy", 0,
+         [](std::string copy) -> std::optional<std::string> { return std::string(copy.size(), 'G'); }},
+        {"zeroed journal, no copy", 0, [](std::string) -> std::optional<std::string> { return std::nullopt; }},
+    };
+    for (const auto& [name, journalByte, damageCopy] : damages) {
+        SCOPED_TRACE(name);
+        remove_all(File("damaged"));
+        PlayTwiceKilled();
+        std::string journal = ReadFile(File("save.db-wal")).value();
+        if (journalByte == 0) {
+            journal.replace(0, 32, 32, '\0');
+        } else {
+            journal[journalByte] ^= 1;
+        }
+        Overwrite("save.db-wal", journal);
+        const std::optional<std::string> copy = damageCopy(ReadFile(File("last-good.db")).value());
+        if (copy) {
+            Overwrite("last-good.db", *copy);
+        } else {
+            remove(File("last-good.db"));
+        }
+
+        EXPECT_THAT(Open().Load(), IsEmpty());
+        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveLost));
+        EXPECT_TRUE(ReadFile(File("damaged/1/save.db-wal")) == journal);
+        if (copy) {
+            EXPECT_TRUE(ReadFile(File("damaged/2/last-good.db")) == copy);
+        }
+        EXPECT_THAT(Open().Load(), IsEmpty());
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
+}
+
+TEST_F(SaveFileTest, ACopyWhoseCountsDisagreeIsNotTrustedToBeAhead) {
+    PlayTwice();
+    std::string copy = ReadFile(File("last-good.db")).value();
+    // The header's count, big-endian at byte 60, near the largest it can hold.
+    copy.replace(60, 4, "\x7f\xff\xff\xd0");
+    Overwrite("last-good.db", copy);
+
+    {
+        SaveFile save = Open();
+        EXPECT_EQ(save.Load(), (PrefMap{{"gold", 2}}));
+        for (int gold = 3; gold < 100; ++gold) ASSERT_TRUE(save.Commit({{"gold", gold}}));
+    }
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+    EXPECT_TRUE(ReadFile(File("damaged/1/last-good.db")) == copy);
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 99}}));
+    EXPECT_THAT(Notices::Take(), IsEmpty());
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
