@@ -238,11 +238,20 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
          "damaged/2", fs::file_type::regular},
         {"read-only file", [](const fs::path& save) { permissions(save, fs::perms::owner_read); }, "damaged/1",
          fs::file_type::regular},
+        {"read-only journal",
+         [](const fs::path& save) {
+             permissions(save, fs::perms::all);
+             // Readable by all, as a file of the player that is read-only.
+             permissions(save.string() + "-wal",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "damaged/1", fs::file_type::regular},
     };
     for (const auto& [name, place, shelf, kept] : obstacles) {
         SCOPED_TRACE(name);
         TemporaryFolder folder;
-        ASSERT_TRUE(SaveFile(folder.Path()).Commit({{"gold", 1}}));
+        // The killed session leaves its commit in the journal.
+        InAnotherProcess([&] { _exit(SaveFile(folder.Path()).Commit({{"gold", 1}}) ? 0 : 1); });
         SaveFile{folder.Path()};
         place(folder.Path() / "save.db");
         // Root may write any file, so then the game is played by somebody else.
