@@ -55,11 +55,20 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 FileLock::FileLock(const fs::path& file) : mDescriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-    if (mDescriptor < 0) return;
+    // A lock needs no right to write, so a lock file that is read-only, or a folder, serves as well.
+    if (mDescriptor < 0 && (errno == EACCES || errno == EISDIR || errno == EROFS || errno == EPERM)) {
+        mDescriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (mDescriptor < 0) {
+        mError = errno;
+        return;
+    }
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) {
         mState = State::Held;
     } else if (errno == EWOULDBLOCK) {
         mState = State::Taken;
+    } else {
+        mError = errno;
     }
 }
 

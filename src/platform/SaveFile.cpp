@@ -221,12 +221,20 @@ private:
     bool mWriting = false;
 };
 
-SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)), mLock(mFolder / "save.lock") {
-    if (mLock.Result() == FileLock::State::Taken) {
+SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
+    const fs::path lock = mFolder / "save.lock";
+    mLock.emplace(lock);
+    // Nobody can hold a lock through a link that leads nowhere, so it is set aside for a new lock file.
+    if (mLock->Result() == FileLock::State::Unavailable && is_symlink(symlink_status(lock))) {
+        SetAside(lock);
+        mLock.emplace(lock);
+    }
+    if (mLock->Result() == FileLock::State::Taken) {
         throw std::runtime_error(fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
     }
-    if (mLock.Result() == FileLock::State::Unavailable) {
-        throw std::runtime_error(fmt::format("A save cannot be kept in {}.", mFolder.string()));
+    if (mLock->Result() == FileLock::State::Unavailable) {
+        throw std::runtime_error(fmt::format("A save cannot be kept in {}: {} cannot be opened ({}).", mFolder.string(),
+                                             lock.filename().string(), std::strerror(mLock->OpenError())));
     }
 
     auto save = ReadIfSound(mFolder / kSaveName);

@@ -40,7 +40,7 @@ private:
     void StartAnew();
 
     std::filesystem::path mFolder;
-    FileLock mLock;
+    std::optional<FileLock> mLock;
     std::unique_ptr<Database> mDatabase;
     std::string mDamage;
     bool mFailing = false;

@@ -37,7 +37,11 @@ protected:
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            play();
+            try {
+                play();
+            } catch (...) {
+                _exit(3);
+            }
             _exit(0);
         }
         int status = 0;
@@ -299,6 +303,46 @@ TEST_F(SaveFileTest, AFailedWriteIsReportedOnceAndTriedAgain) {
         Prefs::Attach(nullptr);
     }
     EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 3}}));
+}
+
+TEST_F(SaveFileTest, ALockFileThatCannotBeWrittenStillGuardsTheSave) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, void (*)(const fs::path&)> obstacles[] = {
+        {"folder", [](const fs::path& lock) { create_directory(lock); }},
+        {"link loop", [](const fs::path& lock) { create_symlink(lock.filename(), lock); }},
+        {"read-only file",
+         [](const fs::path& lock) {
+             std::ofstream{lock};
+             permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+    };
+    for (const auto& [name, place] : obstacles) {
+        SCOPED_TRACE(name);
+        TemporaryFolder folder;
+        ASSERT_TRUE(SaveFile(folder.Path()).Commit({{"gold", 1}}));
+        remove(folder.Path() / "save.lock");
+        place(folder.Path() / "save.lock");
+        InAnotherProcess([&] {
+            // As the player who owns the folder: root may write any file.
+            if (geteuid() == 0) {
+                for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+                    if (lchown(entry.path().c_str(), 65534, 65534) != 0) _exit(2);
+                }
+                if (chown(folder.Path().c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
+                    _exit(2);
+                }
+            }
+            SaveFile save(folder.Path());
+            const bool played = save.Load() == PrefMap{{"gold", 1}} && Notices::Take().empty();
+            bool refused = false;
+            try {
+                SaveFile second(folder.Path());
+            } catch (const std::runtime_error& error) {
+                refused = std::string_view(error.what()).find("already running") != std::string_view::npos;
+            }
+            _exit(played && refused ? 0 : 1);
+        });
+    }
 }
 
 TEST_F(SaveFileTest, ASecondInstanceIsRefused) {
