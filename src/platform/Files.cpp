@@ -28,8 +28,9 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAcces
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
 
+    // The name is ours alone, so whatever stands there is left over from an earlier try.
     const fs::path draft = file.string() + ".new";
-    fs::remove(draft, error);
+    fs::remove_all(draft, error);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) return false;

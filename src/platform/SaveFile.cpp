@@ -318,13 +318,19 @@ SaveFile::CopyState SaveFile::InspectCopy() const {
     return copy;
 }
 
+// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep.
 void SaveFile::SetAside(const fs::path& file) {
-    fs::path shelf;
-    for (const char* suffix : {"", "-wal", "-journal"}) {
-        const fs::path piece = file.string() + suffix;
-        if (!exists(symlink_status(piece))) continue;
-        if (shelf.empty()) shelf = FreeShelf();
-        rename(piece, shelf / piece.filename());
+    try {
+        fs::path shelf;
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            const fs::path piece = file.string() + suffix;
+            if (!exists(symlink_status(piece))) continue;
+            if (shelf.empty()) shelf = FreeShelf();
+            rename(piece, shelf / piece.filename());
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw std::runtime_error(fmt::format("The damaged {} cannot be set aside in {} ({}).", file.filename().string(),
+                                             (mFolder / "damaged").string(), error.code().message()));
     }
 }
 

@@ -242,6 +242,14 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
          "damaged/2", fs::file_type::regular},
         {"read-only file", [](const fs::path& save) { permissions(save, fs::perms::owner_read); }, "damaged/1",
          fs::file_type::regular},
+        {"folder in the way of the new save",
+         [](const fs::path& save) {
+             std::ofstream(save) << "junk";
+             const fs::path draft = save.string() + ".new";
+             fs::create_directories(draft / "inside");
+             permissions(draft, fs::perms::all);
+         },
+         "damaged/1", fs::file_type::regular},
         {"read-only journal",
          [](const fs::path& save) {
              permissions(save, fs::perms::all);
@@ -273,6 +281,28 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
         EXPECT_EQ(SaveFile(folder.Path()).Load(), (PrefMap{{"gold", 1}}));
         EXPECT_THAT(Notices::Take(), IsEmpty());
     }
+}
+
+TEST_F(SaveFileTest, ADamagedSaveThatCannotBeSetAsideStopsTheGameUntouched) {
+    namespace fs = std::filesystem;
+    PlayTwice();
+    Overwrite("save.db", "broken save");
+    create_directory(File("damaged"));
+    permissions(File("damaged"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    permissions(mFolder.Path(), fs::perms::all);
+    remove(File("save.lock"));
+    InAnotherProcess([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        try {
+            SaveFile save = Open();
+        } catch (const std::runtime_error& error) {
+            _exit(std::string_view(error.what()).find("cannot be set aside in " + File("damaged").string()) ==
+                  std::string_view::npos);
+        }
+        _exit(1);
+    });
+    EXPECT_EQ(ReadFile(File("save.db")), "broken save");
 }
 
 TEST_F(SaveFileTest, WithoutAGoodCopyANewGameBeginsAndBothFilesAreKept) {
