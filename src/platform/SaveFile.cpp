@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -62,23 +63,54 @@ uint32_t ReadWord(const unsigned char* bytes, bool bigEndian) {
                      : uint32_t(bytes[3]) << 24 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[1]) << 8 | bytes[0];
 }
 
-// SQLite drops a journal whose header fails its check as if it had never been written, and with it every commit that
-// it holds. It only ever writes a whole header, so a journal that has bytes but no sound header was damaged.
-void CheckJournalHeader(const fs::path& journal) {
+using Checksum = std::array<uint32_t, 2>;
+
+// Adds the words of `bytes` to the journal's running checksum, in the byte order that its magic number names.
+void AddToChecksum(Checksum& sum, const unsigned char* bytes, std::size_t size, bool bigEndian) {
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+        sum[0] += ReadWord(bytes + at, bigEndian) + sum[1];
+        sum[1] += ReadWord(bytes + at + 4, bigEndian) + sum[0];
+    }
+}
+
+// SQLite takes the journal up to its first header or frame that fails its check, and drops the rest as a write that
+// was cut short. A header is only ever written whole, and a write cut short leaves nothing of the same journal after
+// it, so a journal with bytes but no sound header, or with a sound frame after a broken one, was damaged: the commits
+// that it drops are play that would be lost unseen.
+void CheckJournal(const fs::path& journal) {
     const std::optional<std::string> bytes = ReadFile(journal);
     if (!bytes || bytes->empty()) return;
     const auto* header = reinterpret_cast<const unsigned char*>(bytes->data());
-    const auto damaged = [&] { return DatabaseError(journal.string() + ": the journal's header is damaged"); };
-    if (bytes->size() < 32) throw damaged();
+    const auto damaged = [&](const char* part) {
+        return DatabaseError(fmt::format("{}: {} of the journal is damaged", journal.string(), part));
+    };
+    if (bytes->size() < 32) throw damaged("the header");
     const uint32_t magic = ReadWord(header, true);
-    if ((magic & ~1u) != 0x377f0682 || ReadWord(header + 4, true) != 3007000) throw damaged();
-    // The checksum of the first 24 bytes, in the byte order that the magic number names.
-    uint32_t first = 0, second = 0;
-    for (int word = 0; word < 6; word += 2) {
-        first += ReadWord(header + 4 * word, magic & 1) + second;
-        second += ReadWord(header + 4 * word + 4, magic & 1) + first;
+    const bool bigEndian = magic & 1;
+    const uint32_t pageSize = ReadWord(header + 8, true) == 1 ? 65536 : ReadWord(header + 8, true);
+    Checksum sum{};
+    AddToChecksum(sum, header, 24, bigEndian);
+    if ((magic & ~1u) != 0x377f0682 || ReadWord(header + 4, true) != 3007000 || pageSize < 512 || pageSize > 65536 ||
+        (pageSize & (pageSize - 1)) != 0 || sum != Checksum{ReadWord(header + 24, true), ReadWord(header + 28, true)}) {
+        throw damaged("the header");
     }
-    if (first != ReadWord(header + 24, true) || second != ReadWord(header + 28, true)) throw damaged();
+
+    // Each frame's checksum goes on from the one stored in the frame before, so a frame after a damaged one can still
+    // be checked.
+    Checksum before = sum;
+    bool broken = false;
+    const std::size_t frameSize = 24 + pageSize;
+    for (std::size_t at = 32; at + frameSize <= bytes->size(); at += frameSize) {
+        const unsigned char* frame = header + at;
+        Checksum frameSum = before;
+        AddToChecksum(frameSum, frame, 8, bigEndian);
+        AddToChecksum(frameSum, frame + 24, pageSize, bigEndian);
+        before = {ReadWord(frame + 16, true), ReadWord(frame + 20, true)};
+        // Frames of an earlier use of the file carry other salts.
+        const bool sound = std::equal(frame + 8, frame + 16, header + 16) && frameSum == before;
+        if (sound && broken) throw damaged("a frame");
+        broken = broken || !sound;
+    }
 }
 
 // SQLite would open the save and fail at its first commit.
@@ -293,7 +325,7 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
         const bool playing = file.filename() == kSaveName;
         if (playing) {
             const fs::path journal = file.string() + "-wal";
-            CheckJournalHeader(journal);
+            CheckJournal(journal);
             CheckWritable(journal);
         }
         return Database(file, /*writable=*/playing).Read();

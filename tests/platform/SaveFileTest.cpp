@@ -49,14 +49,18 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
-    // Two sessions, each killed: the copy holds the first, the journal both.
-    void PlayTwiceKilled() const {
+    // Two sessions, each killed: the copy holds the first, the journal both. Gives where the second begins in the
+    // journal.
+    std::size_t PlayTwiceKilled() const {
+        std::size_t second = 0;
         for (const int gold : {1, 2}) {
+            if (gold == 2) second = file_size(File("save.db-wal"));
             InAnotherProcess([&] {
                 SaveFile save = Open();
                 _exit(save.Commit({{"gold", gold}}) ? 0 : 1);
             });
         }
+        return second;
     }
 
     TemporaryFolder mFolder;
@@ -112,26 +116,32 @@ TEST_F(SaveFileTest, ADamagedSaveIsSetAsideUntouchedAndTheLastGoodCopyIsUsed) {
     EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
 }
 
-TEST_F(SaveFileTest, ASaveThatHasFallenBehindItsCopyIsSetAsideAndTheCopyIsPlayed) {
+TEST_F(SaveFileTest, ASaveWhoseJournalHasLostCommitsIsSetAsideAndTheCopyIsPlayed) {
     struct Damage {
         const char* name;
-        std::string (*apply)(std::string journal);
+        std::string (*apply)(std::string journal, std::size_t second);
     };
     const Damage damages[] = {
-        {"zeroed header", [](std::string journal) { return journal.replace(0, 32, 32, '\0'); }},
+        {"zeroed header", [](std::string journal, std::size_t) { return journal.replace(0, 32, 32, '\0'); }},
         // The first frame's header of 24 bytes follows the journal's own.
         {"flipped byte",
-         [](std::string journal) {
+         [](std::string journal, std::size_t) {
              journal[32 + 24 + 100] ^= 1;
              return journal;
          }},
-        {"garbage", [](std::string journal) { return std::string(journal.size(), 'G'); }},
+        // The save is not behind its copy, but the commits after the damage would be dropped.
+        {"flipped byte in the second session",
+         [](std::string journal, std::size_t second) {
+             journal[second + 24 + 100] ^= 1;
+             return journal;
+         }},
+        {"garbage", [](std::string journal, std::size_t) { return std::string(journal.size(), 'G'); }},
     };
     int shelf = 0;
     for (const auto& [name, apply] : damages) {
         SCOPED_TRACE(name);
-        PlayTwiceKilled();
-        const std::string damaged = apply(ReadFile(File("save.db-wal")).value());
+        const std::size_t second = PlayTwiceKilled();
+        const std::string damaged = apply(ReadFile(File("save.db-wal")).value(), second);
         Overwrite("save.db-wal", damaged);
 
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
