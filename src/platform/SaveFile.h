@@ -9,8 +9,9 @@
 #include "platform/Files.h"
 
 // The preferences on disk: the SQLite file save.db, and last-good.db, a copy taken at each sound start. Both count
-// their commits, so that a save which has lost some of them is known by being behind its copy. A file that is damaged,
-// behind or out of use is moved to damaged/ and never written to. Trouble is posted to `Notices`.
+// their commits, in the header and in a row, so that a save which has lost some of them is known by being behind its
+// copy. A file that is damaged, behind or out of use is moved to damaged/ and never written to. Trouble is posted to
+// `Notices`.
 class SaveFile final : public PreferenceStorage {
 public:
     // Throws when another process is playing this save, or when the folder cannot be used at all.
