@@ -1,6 +1,7 @@
 #include "platform/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,6 +218,32 @@ TEST_F(SaveFileTest, ACopyWhoseCountsDisagreeIsNotTrustedToBeAhead) {
     EXPECT_TRUE(ReadFile(File("damaged/1/last-good.db")) == copy);
     for (int start = 0; start < 2; ++start) EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 99}}));
     EXPECT_THAT(Notices::Take(), IsEmpty());
+}
+
+TEST_F(SaveFileTest, FilesCountedInTheirHeaderAloneAreStillCompared) {
+    // As the files were before the count had a row of its own.
+    const auto countInHeaderOnly = [&](const char* name, int commits) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(File(name).c_str(), &database), SQLITE_OK);
+        const std::string sql = "DROP TABLE progress; PRAGMA user_version = " + std::to_string(commits);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    };
+    PlayTwice();
+    countInHeaderOnly("save.db", 31);
+    countInHeaderOnly("last-good.db", 13);
+    {
+        SaveFile save = Open();
+        EXPECT_EQ(save.Load(), (PrefMap{{"gold", 2}}));
+        ASSERT_TRUE(save.Commit({{"gold", 3}}));
+    }
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 3}}));
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+
+    countInHeaderOnly("save.db", 5);
+    countInHeaderOnly("last-good.db", 13);
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 3}}));
+    EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
