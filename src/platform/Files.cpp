@@ -28,8 +28,9 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAcces
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
 
+    // The name is ours alone, so whatever stands there is left over from an earlier try.
     const fs::path draft = file.string() + ".new";
-    fs::remove(draft, error);
+    fs::remove_all(draft, error);
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) return false;
@@ -55,11 +56,20 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 FileLock::FileLock(const fs::path& file) : mDescriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-    if (mDescriptor < 0) return;
+    // A lock needs no right to write, so a lock file that is read-only, or a folder, serves as well.
+    if (mDescriptor < 0 && (errno == EACCES || errno == EISDIR || errno == EROFS || errno == EPERM)) {
+        mDescriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (mDescriptor < 0) {
+        mError = errno;
+        return;
+    }
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) {
         mState = State::Held;
     } else if (errno == EWOULDBLOCK) {
         mState = State::Taken;
+    } else {
+        mError = errno;
     }
 }
 

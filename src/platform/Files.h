@@ -34,8 +34,11 @@ public:
     ~FileLock();
 
     State Result() const { return mState; }
+    // Why the file could not be opened, when it could not.
+    int OpenError() const { return mError; }
 
 private:
     int mDescriptor;
+    int mError = 0;
     State mState = State::Unavailable;
 };

@@ -1,11 +1,20 @@
 #include "platform/SaveFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/base/Assets.h"
 #include "engine/base/Logging.h"
 #include "platform/Notices.h"
 #include "platform/Owned.h"
@@ -49,6 +58,71 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+uint32_t ReadWord(const unsigned char* bytes, bool bigEndian) {
+    return bigEndian ? uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3]
+                     : uint32_t(bytes[3]) << 24 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[1]) << 8 | bytes[0];
+}
+
+using Checksum = std::array<uint32_t, 2>;
+
+// Adds the words of `bytes` to the journal's running checksum, in the byte order that its magic number names.
+void AddToChecksum(Checksum& sum, const unsigned char* bytes, std::size_t size, bool bigEndian) {
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+        sum[0] += ReadWord(bytes + at, bigEndian) + sum[1];
+        sum[1] += ReadWord(bytes + at + 4, bigEndian) + sum[0];
+    }
+}
+
+// SQLite takes the journal up to its first header or frame that fails its check, and drops the rest as a write that
+// was cut short. A header is only ever written whole, and a write cut short leaves nothing of the same journal after
+// it, so a journal with bytes but no sound header, or with a sound frame after a broken one, was damaged: the commits
+// that it drops are play that would be lost unseen.
+void CheckJournal(const fs::path& journal) {
+    const std::optional<std::string> bytes = ReadFile(journal);
+    if (!bytes || bytes->empty()) return;
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes->data());
+    const auto damaged = [&](const char* part) {
+        return DatabaseError(fmt::format("{}: {} of the journal is damaged", journal.string(), part));
+    };
+    if (bytes->size() < 32) throw damaged("the header");
+    const uint32_t magic = ReadWord(header, true);
+    const bool bigEndian = magic & 1;
+    const uint32_t pageSize = ReadWord(header + 8, true) == 1 ? 65536 : ReadWord(header + 8, true);
+    Checksum sum{};
+    AddToChecksum(sum, header, 24, bigEndian);
+    if ((magic & ~1u) != 0x377f0682 || ReadWord(header + 4, true) != 3007000 || pageSize < 512 || pageSize > 65536 ||
+        (pageSize & (pageSize - 1)) != 0 || sum != Checksum{ReadWord(header + 24, true), ReadWord(header + 28, true)}) {
+        throw damaged("the header");
+    }
+
+    // Each frame's checksum goes on from the one stored in the frame before, so a frame after a damaged one can still
+    // be checked.
+    Checksum before = sum;
+    bool broken = false;
+    const std::size_t frameSize = 24 + pageSize;
+    for (std::size_t at = 32; at + frameSize <= bytes->size(); at += frameSize) {
+        const unsigned char* frame = header + at;
+        Checksum frameSum = before;
+        AddToChecksum(frameSum, frame, 8, bigEndian);
+        AddToChecksum(frameSum, frame + 24, pageSize, bigEndian);
+        before = {ReadWord(frame + 16, true), ReadWord(frame + 20, true)};
+        // Frames of an earlier use of the file carry other salts.
+        const bool sound = std::equal(frame + 8, frame + 16, header + 16) && frameSum == before;
+        if (sound && broken) throw damaged("a frame");
+        broken = broken || !sound;
+    }
+}
+
+// SQLite would open the save and fail at its first commit.
+void CheckWritable(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+    } else if (errno != ENOENT) {
+        throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(errno)));
+    }
+}
+
 }  // namespace
 
 // One open SQLite file with its table of keys and values.
@@ -65,15 +139,29 @@ public:
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // This needs no shared-memory file, so a save still opens on a full disk.
         Execute("PRAGMA locking_mode = EXCLUSIVE");
-        const Statement count = Prepare("PRAGMA user_version");
-        Step(count);
-        mCommits = sqlite3_column_int(count.get(), 0);
+        const Statement header = Prepare("PRAGMA user_version");
+        Step(header);
+        mCommits = sqlite3_column_int(header.get(), 0);
+        // A file from before the count had its row is known by its header alone.
+        try {
+            const Statement row = Prepare("SELECT commits FROM progress");
+            if (Step(row)) mCounted = sqlite3_column_int64(row.get(), 0);
+        } catch (const DatabaseError&) {
+        }
+        // The header holds a count up to its largest number. Where the two disagree, one of them is damaged, and the
+        // file is not trusted to have come further than the lower one.
+        if (mCounted) {
+            mCountsAgree = std::min<sqlite3_int64>(*mCounted, kHeaderLimit) == mCommits;
+            mCommits = mCountsAgree ? *mCounted : std::min<sqlite3_int64>(*mCounted, mCommits);
+        }
     }
 
     // Built in memory, so that no half-made file can ever bear the name.
     static bool Create(const fs::path& file, const Contents& contents) {
         Database database(":memory:");
         database.Execute("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+        database.Execute("CREATE TABLE progress (commits INTEGER NOT NULL)");
+        database.mCounted = 0;
         database.mCommits = contents.commits - 1;
         database.Write({contents.values.begin(), contents.values.end()});
         sqlite3_int64 size = 0;
@@ -103,15 +191,25 @@ public:
                 Step(statement);
                 sqlite3_reset(statement.get());
             }
-            // The header's user version counts the commits, in the same transaction.
-            Execute(fmt::format("PRAGMA user_version = {}", mCommits + 1).c_str());
+            // The commits are counted in the same transaction, both in the header's user version and in a row of
+            // their own, so that damage to one of them is seen.
+            const sqlite3_int64 commits = mCommits + 1;
+            if (!mCounted) Execute("CREATE TABLE IF NOT EXISTS progress (commits INTEGER NOT NULL)");
+            Execute(fmt::format("DELETE FROM progress; INSERT INTO progress VALUES ({})", commits).c_str());
+            Execute(fmt::format("PRAGMA user_version = {}", std::min<sqlite3_int64>(commits, kHeaderLimit)).c_str());
             Execute("COMMIT");
         } catch (const DatabaseError&) {
             sqlite3_exec(mHandle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
         ++mCommits;
+        mCounted = mCommits;
+        mCountsAgree = true;
     }
+
+    // How far the file has come, as far as its counts can be trusted. Damage to its pages need not reach them.
+    sqlite3_int64 Commits() const { return mCommits; }
+    bool CountsAgree() const { return mCountsAgree; }
 
     // A commit then never waits for the disk; a power cut costs the latest commits, but never a part of one.
     void BeginWriting() {
@@ -145,28 +243,47 @@ private:
         return result == SQLITE_ROW;
     }
 
+    static constexpr sqlite3_int64 kHeaderLimit = std::numeric_limits<int32_t>::max();
+
     std::string mName;
     Owned<sqlite3, sqlite3_close> mHandle;
-    int mCommits = 0;
+    sqlite3_int64 mCommits = 0;
+    std::optional<sqlite3_int64> mCounted;
+    bool mCountsAgree = true;
     bool mWriting = false;
 };
 
-SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)), mLock(mFolder / "save.lock") {
-    if (mLock.Result() == FileLock::State::Taken) {
+SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
+    const fs::path lock = mFolder / "save.lock";
+    mLock.emplace(lock);
+    // Nobody can hold a lock through a link that leads nowhere, so it is set aside for a new lock file.
+    if (mLock->Result() == FileLock::State::Unavailable && is_symlink(symlink_status(lock))) {
+        SetAside(lock);
+        mLock.emplace(lock);
+    }
+    if (mLock->Result() == FileLock::State::Taken) {
         throw std::runtime_error(fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
     }
-    if (mLock.Result() == FileLock::State::Unavailable) {
-        throw std::runtime_error(fmt::format("A save cannot be kept in {}.", mFolder.string()));
+    if (mLock->Result() == FileLock::State::Unavailable) {
+        throw std::runtime_error(fmt::format("A save cannot be kept in {}: {} cannot be opened ({}).", mFolder.string(),
+                                             lock.filename().string(), std::strerror(mLock->OpenError())));
     }
 
     auto save = ReadIfSound(mFolder / kSaveName);
-    // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy.
-    if (const std::optional<int> copied = CommitsOfCopy(); save && copied > save->commits) {
-        mDamage = fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copied);
+    // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy. That is
+    // so even when the copy itself is damaged, as long as its count can still be read.
+    const CopyState copy = InspectCopy();
+    if (save && copy.commits > save->commits) {
+        mDamage =
+            fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
         SetAside(mFolder / kSaveName);
         save.reset();
     }
     if (save) {
+        if (copy.present && !copy.sound) {
+            LogError(fmt::format("The damaged {} has been set aside.", kCopyName));
+            SetAside(mFolder / kCopyName);
+        }
         if (!Database::Create(mFolder / kCopyName, *save)) LogError("The copy of the save could not be renewed.");
     } else {
         StartAnew();
@@ -205,7 +322,13 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
         }
         // SQLite would take an empty file for a new database and delete its journal.
         if (is_regular_file(file) && file_size(file) == 0) throw DatabaseError(file.string() + ": the file is empty");
-        return Database(file, /*writable=*/file.filename() == kSaveName).Read();
+        const bool playing = file.filename() == kSaveName;
+        if (playing) {
+            const fs::path journal = file.string() + "-wal";
+            CheckJournal(journal);
+            CheckWritable(journal);
+        }
+        return Database(file, /*writable=*/playing).Read();
     } catch (const std::runtime_error& error) {
         if (mDamage.empty()) mDamage = error.what();
         SetAside(file);
@@ -214,21 +337,32 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
 }
 
 // Leaves the copy as it is, whatever is found.
-std::optional<int> SaveFile::CommitsOfCopy() const {
+SaveFile::CopyState SaveFile::InspectCopy() const {
+    const fs::path file = mFolder / kCopyName;
+    CopyState copy{.present = exists(symlink_status(file))};
     try {
-        return Database(mFolder / kCopyName).Read().commits;
+        Database database(file);
+        copy.commits = database.Commits();
+        database.Read();
+        copy.sound = database.CountsAgree();
     } catch (const std::runtime_error&) {
-        return std::nullopt;
     }
+    return copy;
 }
 
+// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep.
 void SaveFile::SetAside(const fs::path& file) {
-    fs::path shelf;
-    for (const char* suffix : {"", "-wal", "-journal"}) {
-        const fs::path piece = file.string() + suffix;
-        if (!exists(symlink_status(piece))) continue;
-        if (shelf.empty()) shelf = FreeShelf();
-        rename(piece, shelf / piece.filename());
+    try {
+        fs::path shelf;
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            const fs::path piece = file.string() + suffix;
+            if (!exists(symlink_status(piece))) continue;
+            if (shelf.empty()) shelf = FreeShelf();
+            rename(piece, shelf / piece.filename());
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw std::runtime_error(fmt::format("The damaged {} cannot be set aside in {} ({}).", file.filename().string(),
+                                             (mFolder / "damaged").string(), error.code().message()));
     }
 }
 

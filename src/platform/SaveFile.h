@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/base/Prefs.h"
 #include "platform/Files.h"
 
 // The preferences on disk: the SQLite file save.db, and last-good.db, a copy taken at each sound start. Both count
-// their commits, so that a save which has lost some of them is known by being behind its copy. A file that is damaged,
-// behind or out of use is moved to damaged/ and never written to. Trouble is posted to `Notices`.
+// their commits, in the header and in a row, so that a save which has lost some of them is known by being behind its
+// copy. A file that is damaged, behind or out of use is moved to damaged/ and never written to. Trouble is posted to
+// `Notices`.
 class SaveFile final : public PreferenceStorage {
 public:
     // Throws when another process is playing this save, or when the folder cannot be used at all.
@@ -21,18 +24,24 @@ public:
 private:
     class Database;
     struct Contents {
-        int commits = 0;
+        int64_t commits = 0;
         PrefMap values;
+    };
+    struct CopyState {
+        bool present = false;
+        // Pages and counts alike.
+        bool sound = false;
+        std::optional<int64_t> commits;
     };
 
     std::optional<Contents> ReadIfSound(const std::filesystem::path& file);
-    std::optional<int> CommitsOfCopy() const;
+    CopyState InspectCopy() const;
     void SetAside(const std::filesystem::path& file);
     std::filesystem::path FreeShelf();
     void StartAnew();
 
     std::filesystem::path mFolder;
-    FileLock mLock;
+    std::optional<FileLock> mLock;
     std::unique_ptr<Database> mDatabase;
     std::string mDamage;
     bool mFailing = false;

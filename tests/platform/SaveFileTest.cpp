@@ -1,6 +1,7 @@
 #include "platform/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,12 +38,30 @@ protected:
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            play();
+            try {
+                play();
+            } catch (...) {
+                _exit(3);
+            }
             _exit(0);
         }
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    // Two sessions, each killed: the copy holds the first, the journal both. Gives where the second begins in the
+    // journal.
+    std::size_t PlayTwiceKilled() const {
+        std::size_t second = 0;
+        for (const int gold : {1, 2}) {
+            if (gold == 2) second = file_size(File("save.db-wal"));
+            InAnotherProcess([&] {
+                SaveFile save = Open();
+                _exit(save.Commit({{"gold", gold}}) ? 0 : 1);
+            });
+        }
+        return second;
     }
 
     TemporaryFolder mFolder;
@@ -98,32 +117,32 @@ TEST_F(SaveFileTest, ADamagedSaveIsSetAsideUntouchedAndTheLastGoodCopyIsUsed) {
     EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
 }
 
-TEST_F(SaveFileTest, ASaveThatHasFallenBehindItsCopyIsSetAsideAndTheCopyIsPlayed) {
+TEST_F(SaveFileTest, ASaveWhoseJournalHasLostCommitsIsSetAsideAndTheCopyIsPlayed) {
     struct Damage {
         const char* name;
-        std::string (*apply)(std::string journal);
+        std::string (*apply)(std::string journal, std::size_t second);
     };
     const Damage damages[] = {
-        {"zeroed header", [](std::string journal) { return journal.replace(0, 32, 32, '\0'); }},
+        {"zeroed header", [](std::string journal, std::size_t) { return journal.replace(0, 32, 32, '\0'); }},
         // The first frame's header of 24 bytes follows the journal's own.
         {"flipped byte",
-         [](std::string journal) {
+         [](std::string journal, std::size_t) {
              journal[32 + 24 + 100] ^= 1;
              return journal;
          }},
-        {"garbage", [](std::string journal) { return std::string(journal.size(), 'G'); }},
+        // The save is not behind its copy, but the commits after the damage would be dropped.
+        {"flipped byte in the second session",
+         [](std::string journal, std::size_t second) {
+             journal[second + 24 + 100] ^= 1;
+             return journal;
+         }},
+        {"garbage", [](std::string journal, std::size_t) { return std::string(journal.size(), 'G'); }},
     };
     int shelf = 0;
     for (const auto& [name, apply] : damages) {
         SCOPED_TRACE(name);
-        // Two sessions, each killed: the copy holds the first, the journal both.
-        for (const int gold : {1, 2}) {
-            InAnotherProcess([&] {
-                SaveFile save = Open();
-                _exit(save.Commit({{"gold", gold}}) ? 0 : 1);
-            });
-        }
-        const std::string damaged = apply(ReadFile(File("save.db-wal")).value());
+        const std::size_t second = PlayTwiceKilled();
+        const std::string damaged = apply(ReadFile(File("save.db-wal")).value(), second);
         Overwrite("save.db-wal", damaged);
 
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
@@ -133,6 +152,98 @@ TEST_F(SaveFileTest, ASaveThatHasFallenBehindItsCopyIsSetAsideAndTheCopyIsPlayed
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
         EXPECT_THAT(Notices::Take(), IsEmpty());
     }
+}
+
+TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
+    struct Damage {
+        const char* name;
+        std::size_t journalByte;
+        // Nothing removes the copy.
+        std::optional<std::string> (*copy)(std::string copy);
+    };
+    const auto pagesDamaged = [](std::string copy) -> std::optional<std::string> {
+        for (std::size_t at = 4104; at < 4496; ++at) copy[at] ^= 0x5A;
+        return copy;
+    };
+    const Damage damages[] = {
+        // Its count can still be read, and says how far the save had come.
+        {"flipped frame, damaged copy", 32 + 24 + 100, pagesDamaged},
+        {"zeroed journal, damaged copy", 0, pagesDamaged},
+        {"zeroed journal, garbage copy", 0,
+         [](std::string copy) -> std::optional<std::string> { return std::string(copy.size(), 'G'); }},
+        {"zeroed journal, no copy", 0, [](std::string) -> std::optional<std::string> { return std::nullopt; }},
+    };
+    for (const auto& [name, journalByte, damageCopy] : damages) {
+        SCOPED_TRACE(name);
+        remove_all(File("damaged"));
+        PlayTwiceKilled();
+        std::string journal = ReadFile(File("save.db-wal")).value();
+        if (journalByte == 0) {
+            journal.replace(0, 32, 32, '\0');
+        } else {
+            journal[journalByte] ^= 1;
+        }
+        Overwrite("save.db-wal", journal);
+        const std::optional<std::string> copy = damageCopy(ReadFile(File("last-good.db")).value());
+        if (copy) {
+            Overwrite("last-good.db", *copy);
+        } else {
+            remove(File("last-good.db"));
+        }
+
+        EXPECT_THAT(Open().Load(), IsEmpty());
+        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveLost));
+        EXPECT_TRUE(ReadFile(File("damaged/1/save.db-wal")) == journal);
+        if (copy) {
+            EXPECT_TRUE(ReadFile(File("damaged/2/last-good.db")) == copy);
+        }
+        EXPECT_THAT(Open().Load(), IsEmpty());
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
+}
+
+TEST_F(SaveFileTest, ACopyWhoseCountsDisagreeIsNotTrustedToBeAhead) {
+    PlayTwice();
+    std::string copy = ReadFile(File("last-good.db")).value();
+    // The header's count, big-endian at byte 60, near the largest it can hold.
+    copy.replace(60, 4, "\x7f\xff\xff\xd0");
+    Overwrite("last-good.db", copy);
+
+    {
+        SaveFile save = Open();
+        EXPECT_EQ(save.Load(), (PrefMap{{"gold", 2}}));
+        for (int gold = 3; gold < 100; ++gold) ASSERT_TRUE(save.Commit({{"gold", gold}}));
+    }
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+    EXPECT_TRUE(ReadFile(File("damaged/1/last-good.db")) == copy);
+    for (int start = 0; start < 2; ++start) EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 99}}));
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+}
+
+TEST_F(SaveFileTest, FilesCountedInTheirHeaderAloneAreStillCompared) {
+    // As the files were before the count had a row of its own.
+    const auto countInHeaderOnly = [&](const char* name, int commits) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(File(name).c_str(), &database), SQLITE_OK);
+        const std::string sql = "DROP TABLE progress; PRAGMA user_version = " + std::to_string(commits);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    };
+    PlayTwice();
+    countInHeaderOnly("save.db", 31);
+    countInHeaderOnly("last-good.db", 13);
+    {
+        SaveFile save = Open();
+        EXPECT_EQ(save.Load(), (PrefMap{{"gold", 2}}));
+        ASSERT_TRUE(save.Commit({{"gold", 3}}));
+    }
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 3}}));
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+
+    countInHeaderOnly("save.db", 5);
+    countInHeaderOnly("last-good.db", 13);
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 3}}));
+    EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
 }
 
 TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
@@ -168,11 +279,28 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
          "damaged/2", fs::file_type::regular},
         {"read-only file", [](const fs::path& save) { permissions(save, fs::perms::owner_read); }, "damaged/1",
          fs::file_type::regular},
+        {"folder in the way of the new save",
+         [](const fs::path& save) {
+             std::ofstream(save) << "junk";
+             const fs::path draft = save.string() + ".new";
+             fs::create_directories(draft / "inside");
+             permissions(draft, fs::perms::all);
+         },
+         "damaged/1", fs::file_type::regular},
+        {"read-only journal",
+         [](const fs::path& save) {
+             permissions(save, fs::perms::all);
+             // Readable by all, as a file of the player that is read-only.
+             permissions(save.string() + "-wal",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "damaged/1", fs::file_type::regular},
     };
     for (const auto& [name, place, shelf, kept] : obstacles) {
         SCOPED_TRACE(name);
         TemporaryFolder folder;
-        ASSERT_TRUE(SaveFile(folder.Path()).Commit({{"gold", 1}}));
+        // The killed session leaves its commit in the journal.
+        InAnotherProcess([&] { _exit(SaveFile(folder.Path()).Commit({{"gold", 1}}) ? 0 : 1); });
         SaveFile{folder.Path()};
         place(folder.Path() / "save.db");
         // Root may write any file, so then the game is played by somebody else.
@@ -190,6 +318,28 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
         EXPECT_EQ(SaveFile(folder.Path()).Load(), (PrefMap{{"gold", 1}}));
         EXPECT_THAT(Notices::Take(), IsEmpty());
     }
+}
+
+TEST_F(SaveFileTest, ADamagedSaveThatCannotBeSetAsideStopsTheGameUntouched) {
+    namespace fs = std::filesystem;
+    PlayTwice();
+    Overwrite("save.db", "broken save");
+    create_directory(File("damaged"));
+    permissions(File("damaged"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    permissions(mFolder.Path(), fs::perms::all);
+    remove(File("save.lock"));
+    InAnotherProcess([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        try {
+            SaveFile save = Open();
+        } catch (const std::runtime_error& error) {
+            _exit(std::string_view(error.what()).find("cannot be set aside in " + File("damaged").string()) ==
+                  std::string_view::npos);
+        }
+        _exit(1);
+    });
+    EXPECT_EQ(ReadFile(File("save.db")), "broken save");
 }
 
 TEST_F(SaveFileTest, WithoutAGoodCopyANewGameBeginsAndBothFilesAreKept) {
@@ -220,6 +370,46 @@ TEST_F(SaveFileTest, AFailedWriteIsReportedOnceAndTriedAgain) {
         Prefs::Attach(nullptr);
     }
     EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 3}}));
+}
+
+TEST_F(SaveFileTest, ALockFileThatCannotBeWrittenStillGuardsTheSave) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, void (*)(const fs::path&)> obstacles[] = {
+        {"folder", [](const fs::path& lock) { create_directory(lock); }},
+        {"link loop", [](const fs::path& lock) { create_symlink(lock.filename(), lock); }},
+        {"read-only file",
+         [](const fs::path& lock) {
+             std::ofstream{lock};
+             permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+    };
+    for (const auto& [name, place] : obstacles) {
+        SCOPED_TRACE(name);
+        TemporaryFolder folder;
+        ASSERT_TRUE(SaveFile(folder.Path()).Commit({{"gold", 1}}));
+        remove(folder.Path() / "save.lock");
+        place(folder.Path() / "save.lock");
+        InAnotherProcess([&] {
+            // As the player who owns the folder: root may write any file.
+            if (geteuid() == 0) {
+                for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+                    if (lchown(entry.path().c_str(), 65534, 65534) != 0) _exit(2);
+                }
+                if (chown(folder.Path().c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0) {
+                    _exit(2);
+                }
+            }
+            SaveFile save(folder.Path());
+            const bool played = save.Load() == PrefMap{{"gold", 1}} && Notices::Take().empty();
+            bool refused = false;
+            try {
+                SaveFile second(folder.Path());
+            } catch (const std::runtime_error& error) {
+                refused = std::string_view(error.what()).find("already running") != std::string_view::npos;
+            }
+            _exit(played && refused ? 0 : 1);
+        });
+    }
 }
 
 TEST_F(SaveFileTest, ASecondInstanceIsRefused) {
