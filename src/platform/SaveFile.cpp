@@ -277,6 +277,7 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
         mDamage =
             fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
         SetAside(mFolder / kSaveName);
+        mOlder = std::move(save);
         save.reset();
     }
     if (save) {
@@ -325,14 +326,28 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
         const bool playing = file.filename() == kSaveName;
         if (playing) {
             const fs::path journal = file.string() + "-wal";
-            CheckJournal(journal);
-            CheckWritable(journal);
+            try {
+                CheckJournal(journal);
+                CheckWritable(journal);
+            } catch (const std::runtime_error&) {
+                KeepOlderState(file);
+                throw;
+            }
         }
         return Database(file, /*writable=*/playing).Read();
     } catch (const std::runtime_error& error) {
         if (mDamage.empty()) mDamage = error.what();
         SetAside(file);
         return std::nullopt;
+    }
+}
+
+// What the database still gives of a save whose journal has lost commits: played only when its copy cannot be read
+// either, as an older state is better than none.
+void SaveFile::KeepOlderState(const fs::path& file) {
+    try {
+        mOlder = Database(file).Read();
+    } catch (const std::runtime_error&) {
     }
 }
 
@@ -384,7 +399,8 @@ fs::path SaveFile::FreeShelf() {
 }
 
 void SaveFile::StartAnew() {
-    const auto copy = ReadIfSound(mFolder / kCopyName);
+    std::optional<Contents> copy = ReadIfSound(mFolder / kCopyName);
+    if (!copy && mOlder && !mOlder->values.empty()) copy = std::move(mOlder);
     if (!Database::Create(mFolder / kSaveName, copy.value_or(Contents{}))) {
         throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
     }

@@ -35,6 +35,7 @@ private:
     };
 
     std::optional<Contents> ReadIfSound(const std::filesystem::path& file);
+    void KeepOlderState(const std::filesystem::path& file);
     CopyState InspectCopy() const;
     void SetAside(const std::filesystem::path& file);
     std::filesystem::path FreeShelf();
@@ -44,5 +45,7 @@ private:
     std::optional<FileLock> mLock;
     std::unique_ptr<Database> mDatabase;
     std::string mDamage;
+    // The newest state that a save set aside still gave, for want of a copy.
+    std::optional<Contents> mOlder;
     bool mFailing = false;
 };

@@ -157,31 +157,40 @@ TEST_F(SaveFileTest, ASaveWhoseJournalHasLostCommitsIsSetAsideAndTheCopyIsPlayed
 TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
     struct Damage {
         const char* name;
+        // Counted from the first frame of the session named; 0 zeroes the journal's header.
         std::size_t journalByte;
+        bool secondSession;
         // Nothing removes the copy.
         std::optional<std::string> (*copy)(std::string copy);
+        // What is played then: what the save still gives without its lost commits, or else a new game.
+        PrefMap played;
+        Notice notice;
     };
     const auto pagesDamaged = [](std::string copy) -> std::optional<std::string> {
         for (std::size_t at = 4104; at < 4496; ++at) copy[at] ^= 0x5A;
         return copy;
     };
+    const auto garbage = [](std::string copy) -> std::optional<std::string> { return std::string(copy.size(), 'G'); };
+    const auto none = [](std::string) -> std::optional<std::string> { return std::nullopt; };
+    const PrefMap firstSession = {{"gold", 1}};
     const Damage damages[] = {
         // Its count can still be read, and says how far the save had come.
-        {"flipped frame, damaged copy", 32 + 24 + 100, pagesDamaged},
-        {"zeroed journal, damaged copy", 0, pagesDamaged},
-        {"zeroed journal, garbage copy", 0,
-         [](std::string copy) -> std::optional<std::string> { return std::string(copy.size(), 'G'); }},
-        {"zeroed journal, no copy", 0, [](std::string) -> std::optional<std::string> { return std::nullopt; }},
+        {"flipped frame, damaged copy", 24 + 100, false, pagesDamaged, {}, Notice::SaveLost},
+        {"flipped frame of the second session, damaged copy", 24 + 100, true, pagesDamaged, firstSession,
+         Notice::SaveRestored},
+        {"zeroed journal, damaged copy", 0, false, pagesDamaged, firstSession, Notice::SaveRestored},
+        {"zeroed journal, garbage copy", 0, false, garbage, firstSession, Notice::SaveRestored},
+        {"zeroed journal, no copy", 0, false, none, firstSession, Notice::SaveRestored},
     };
-    for (const auto& [name, journalByte, damageCopy] : damages) {
+    for (const auto& [name, journalByte, secondSession, damageCopy, played, notice] : damages) {
         SCOPED_TRACE(name);
         remove_all(File("damaged"));
-        PlayTwiceKilled();
+        const std::size_t second = PlayTwiceKilled();
         std::string journal = ReadFile(File("save.db-wal")).value();
         if (journalByte == 0) {
             journal.replace(0, 32, 32, '\0');
         } else {
-            journal[journalByte] ^= 1;
+            journal[(secondSession ? second : 32) + journalByte] ^= 1;
         }
         Overwrite("save.db-wal", journal);
         const std::optional<std::string> copy = damageCopy(ReadFile(File("last-good.db")).value());
@@ -191,13 +200,13 @@ TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
             remove(File("last-good.db"));
         }
 
-        EXPECT_THAT(Open().Load(), IsEmpty());
-        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveLost));
+        EXPECT_EQ(Open().Load(), played);
+        EXPECT_THAT(Notices::Take(), ElementsAre(notice));
         EXPECT_TRUE(ReadFile(File("damaged/1/save.db-wal")) == journal);
         if (copy) {
             EXPECT_TRUE(ReadFile(File("damaged/2/last-good.db")) == copy);
         }
-        EXPECT_THAT(Open().Load(), IsEmpty());
+        EXPECT_EQ(Open().Load(), played);
         EXPECT_THAT(Notices::Take(), IsEmpty());
     }
 }
