@@ -275,6 +275,7 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
     const auto restLeft = [&] { return untilNow(User().EventGachaTime()); };
     const auto campaignLeft = [&] { return untilNow(User().MarketIngBuffTime()); };
     const char* const kFarAhead = "12/31/9999 23:59:59";
+    const auto bonus = [] { return static_cast<double>(User().GetSellBuff()); };
     const auto slots = [] {
         return static_cast<double>(User().GetBuildingSlotCount(BuildingSlotLocateDir::Bottom) * 10 +
                                    User().GetBuildingSlotCount(BuildingSlotLocateDir::Top));
@@ -310,6 +311,10 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 1), tapGoal, 60},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", kMax), tapGoal, 200},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 75), tapGoal, 75},
+        // At most 100,000 rebirths, each from the last street, which adds 4 to the bonus.
+        {Config::SAVE_REBIRTH_BUFF_VALUE, 1e30f, bonus, 0},
+        {Config::SAVE_REBIRTH_BUFF_VALUE, 410'000.0f, bonus, 0},
+        {Config::SAVE_REBIRTH_BUFF_VALUE, 400'000.0f, bonus, 400'000},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", test.key,
