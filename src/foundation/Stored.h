@@ -44,9 +44,15 @@ std::optional<DateTime> GetDate(std::string_view key);
 // For a date that an absence is measured from, where the earliest date would count as the longest absence: none also
 // for a text that does not parse.
 std::optional<DateTime> GetKnownDate(std::string_view key);
+// The day on which something was last done, which play stores on that day: none when it is missing. One that does not
+// parse, or lies beyond both today and the day of `lastRun`, when the game last ran, could hide that it was done today,
+// so it counts as today and is stored so. A day ahead within them is one of a clock set back, and is kept.
+std::optional<DateTime> GetDay(std::string_view key, DateTime lastRun);
 // The end of something that runs for at most `longest` from its start; the earliest date when it is missing. A later
-// end, which no start could give, is brought back to `longest` from now.
+// end, which no start could give, is brought back to `longest` from now and stored so.
 DateTime GetEnd(std::string_view key, TimeSpan longest);
+// The same for an end that is stored within another item.
+DateTime WithinEnd(std::string_view key, DateTime end, TimeSpan longest);
 void SetDate(std::string_view key, DateTime date);
 std::optional<TimeSpan> GetSpan(std::string_view key);
 // A span that counts down from at most `most`; zero when it is missing, damaged or longer.
