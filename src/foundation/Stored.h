@@ -75,16 +75,17 @@ std::vector<T> GetRecords(std::string_view key) {
     return items;
 }
 
-// The sound records of a JSON list, each made into a T, keeping the first for each value of `rowOf`: a list that
+// The sound records of a JSON list, each made by `read`, keeping the first for each value of `rowOf`: a list that
 // repeats its rows would cost more with every load and every count. `sound` is cleared after any damage or repeat.
-template <class T, class RowOf>
-std::vector<T> GetRecordsByRow(std::string_view key, RowOf rowOf, bool& sound) {
+template <class Read, class RowOf>
+auto GetRecordsByRow(std::string_view key, Read read, RowOf rowOf, bool& sound) {
+    using T = std::remove_cvref_t<std::invoke_result_t<Read, const Json&>>;
     using Row = std::remove_cvref_t<std::invoke_result_t<RowOf, const T&>>;
     std::vector<T> items;
     std::set<Row> seen;
     int repeats = 0;
     sound = ReadRecords(key, [&](const Json& record) {
-        T item(record);
+        T item = std::invoke(read, record);
         if (seen.insert(std::invoke(rowOf, item)).second) {
             items.push_back(std::move(item));
         } else {
@@ -94,6 +95,13 @@ std::vector<T> GetRecordsByRow(std::string_view key, RowOf rowOf, bool& sound) {
     if (repeats > 0) ReportRepeats(key, repeats);
     sound = sound && repeats == 0;
     return items;
+}
+
+// The same, each record made into a T by its constructor.
+template <class T, class RowOf>
+std::vector<T> GetRecordsByRow(std::string_view key, RowOf rowOf, bool& sound) {
+    return GetRecordsByRow(
+        key, [](const Json& record) { return T(record); }, rowOf, sound);
 }
 
 // The JSON list of what `write`, a function or a member, gives for each item.

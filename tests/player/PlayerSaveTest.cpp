@@ -238,11 +238,15 @@ TEST_F(PlayerSave, ADamagedItemNeverKeepsTheRestFromLoading) {
 }
 
 TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
-    const std::pair<std::string_view, const char*> lists[] = {{Config::SAVE_DAY_MISSION_KEY, "Value"},
-                                                              {Config::SAVE_WEEK_MISSION_KEY, "Value"},
-                                                              {Config::SAVE_TIMEMISSION_KEY, "Value"},
-                                                              {Config::SAVE_GUEST_SATISFACTION_KEY, "Good_bottom"}};
-    for (const auto& [key, member] : lists) {
+    const ShopData* const oncePerPlayer = ShopTable::GetData(1);
+    ShopStorageManager::Instance().Purchase(oncePerPlayer);
+    const std::tuple<std::string_view, const char*, int> lists[] = {
+        {Config::SAVE_DAY_MISSION_KEY, "Value", 1},
+        {Config::SAVE_WEEK_MISSION_KEY, "Value", 1},
+        {Config::SAVE_TIMEMISSION_KEY, "Value", 1},
+        {Config::SAVE_GUEST_SATISFACTION_KEY, "Good_bottom", 1},
+        {Config::SAVE_SHOP_STORAGE_KEY, "Count", 0}};
+    for (const auto& [key, member, repeated] : lists) {
         SCOPED_TRACE(key);
         const std::string sound = Prefs::GetString(key);
         // Repeats of every record, which a player would notice if one were taken.
@@ -251,7 +255,7 @@ TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
         for (int copy = 0; copy < 5000; ++copy) {
             for (const Json& record : original) {
                 Json::Map changed = record.AsMap();
-                std::ranges::find(changed, member, &Json::Member::name)->value = 1;
+                std::ranges::find(changed, member, &Json::Member::name)->value = repeated;
                 records.emplace_back(std::move(changed));
             }
         }
@@ -259,6 +263,7 @@ TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
         Restart();
         EXPECT_EQ(Prefs::GetString(key), sound);
     }
+    EXPECT_FALSE(ShopStorageManager::Instance().Valid(oncePerPlayer));
 }
 
 TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
