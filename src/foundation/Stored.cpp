@@ -84,8 +84,24 @@ std::optional<DateTime> Stored::GetKnownDate(std::string_view key) {
     return ReadTime<DateTime>(key);
 }
 
+std::optional<DateTime> Stored::GetDay(std::string_view key, DateTime lastRun) {
+    if (Prefs::GetString(key).size() <= 1) return std::nullopt;
+    const std::optional<DateTime> day = ReadTime<DateTime>(key);
+    if (day && day->Date() <= std::max(WallClock::Now(), lastRun).Date()) return day;
+    if (day) ReportDamage(key, "It lies beyond the last time that the game ran");
+    const DateTime today = WallClock::Today();
+    SetDate(key, today);
+    return today;
+}
+
 DateTime Stored::GetEnd(std::string_view key, TimeSpan longest) {
     const DateTime end = GetDate(key).value_or(DateTime());
+    const DateTime within = WithinEnd(key, end, longest);
+    if (within != end) SetDate(key, within);
+    return within;
+}
+
+DateTime Stored::WithinEnd(std::string_view key, DateTime end, TimeSpan longest) {
     const DateTime latest = WallClock::Now() + longest;
     if (end <= latest) return end;
     ReportDamage(key, "It lies too far ahead");

@@ -44,9 +44,15 @@ std::optional<DateTime> GetDate(std::string_view key);
 // For a date that an absence is measured from, where the earliest date would count as the longest absence: none also
 // for a text that does not parse.
 std::optional<DateTime> GetKnownDate(std::string_view key);
+// The day on which something was last done, which play stores on that day: none when it is missing. One that does not
+// parse, or lies beyond both today and the day of `lastRun`, when the game last ran, could hide that it was done today,
+// so it counts as today and is stored so. A day ahead within them is one of a clock set back, and is kept.
+std::optional<DateTime> GetDay(std::string_view key, DateTime lastRun);
 // The end of something that runs for at most `longest` from its start; the earliest date when it is missing. A later
-// end, which no start could give, is brought back to `longest` from now.
+// end, which no start could give, is brought back to `longest` from now and stored so.
 DateTime GetEnd(std::string_view key, TimeSpan longest);
+// The same for an end that is stored within another item.
+DateTime WithinEnd(std::string_view key, DateTime end, TimeSpan longest);
 void SetDate(std::string_view key, DateTime date);
 std::optional<TimeSpan> GetSpan(std::string_view key);
 // A span that counts down from at most `most`; zero when it is missing, damaged or longer.
@@ -69,16 +75,17 @@ std::vector<T> GetRecords(std::string_view key) {
     return items;
 }
 
-// The sound records of a JSON list, each made into a T, keeping the first for each value of `rowOf`: a list that
+// The sound records of a JSON list, each made by `read`, keeping the first for each value of `rowOf`: a list that
 // repeats its rows would cost more with every load and every count. `sound` is cleared after any damage or repeat.
-template <class T, class RowOf>
-std::vector<T> GetRecordsByRow(std::string_view key, RowOf rowOf, bool& sound) {
+template <class Read, class RowOf>
+auto GetRecordsByRow(std::string_view key, Read read, RowOf rowOf, bool& sound) {
+    using T = std::remove_cvref_t<std::invoke_result_t<Read, const Json&>>;
     using Row = std::remove_cvref_t<std::invoke_result_t<RowOf, const T&>>;
     std::vector<T> items;
     std::set<Row> seen;
     int repeats = 0;
     sound = ReadRecords(key, [&](const Json& record) {
-        T item(record);
+        T item = std::invoke(read, record);
         if (seen.insert(std::invoke(rowOf, item)).second) {
             items.push_back(std::move(item));
         } else {
@@ -88,6 +95,13 @@ std::vector<T> GetRecordsByRow(std::string_view key, RowOf rowOf, bool& sound) {
     if (repeats > 0) ReportRepeats(key, repeats);
     sound = sound && repeats == 0;
     return items;
+}
+
+// The same, each record made into a T by its constructor.
+template <class T, class RowOf>
+std::vector<T> GetRecordsByRow(std::string_view key, RowOf rowOf, bool& sound) {
+    return GetRecordsByRow(
+        key, [](const Json& record) { return T(record); }, rowOf, sound);
 }
 
 // The JSON list of what `write`, a function or a member, gives for each item.

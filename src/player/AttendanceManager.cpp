@@ -3,6 +3,7 @@
 #include "engine/base/Prefs.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "player/VLUser.h"
 #include "screens/street/hud/NewBadgeManager.h"
 
 bool AttendanceManager::Valid() const {
@@ -27,6 +28,6 @@ void AttendanceManager::SaveData() const {
 }
 
 void AttendanceManager::LoadData() {
-    m_lastTime = Stored::GetDate(Config::SAVE_ATTENDANCE_KEY).value_or(DateTime());
+    m_lastTime = Stored::GetDay(Config::SAVE_ATTENDANCE_KEY, VLUser::Instance().QuitTime()).value_or(DateTime());
     mDaysTaken = Stored::GetCount(Config::SAVE_ATTENDANCE_INDEX_KEY) % kCycleDays;
 }

@@ -25,6 +25,10 @@ DateTime DestoryTimeStorageManager::GetDateTime(int id) const {
     return found == mEnds.end() ? DateTime() : found->second;
 }
 
+TimeSpan DestoryTimeStorageManager::LongestCooldown() {
+    return TimeSpan::FromSeconds(Config::CONST_DATA_LOAD_INTERVAL_SEC);
+}
+
 std::string DestoryTimeStorageManager::GetSaveDatas() const {
     return Prefs::GetString(kKey);
 }
@@ -35,15 +39,19 @@ void DestoryTimeStorageManager::SetSaveDatas(std::string text) {
 
 void DestoryTimeStorageManager::LoadDatas() {
     mEnds.clear();
-    Stored::ReadJson(kKey, [this](const Json& stored) {
-        for (const auto& [name, end] : stored.AsMap()) {
+    bool within = true;
+    Stored::ReadJson(kKey, [&](const Json& stored) {
+        for (const auto& [name, text] : stored.AsMap()) {
             if (const auto id = ParseInt(name)) {
-                mEnds[*id] = DateTime::Parse(end.ToText()).value_or(DateTime());
+                const DateTime end = DateTime::Parse(text.ToText()).value_or(DateTime());
+                mEnds[*id] = Stored::WithinEnd(kKey, end, LongestCooldown());
+                within = within && mEnds[*id] == end;
             } else {
                 Stored::ReportDamage(kKey, "Unusable id " + name);
             }
         }
     });
+    if (!within) SaveDatas();
 }
 
 void DestoryTimeStorageManager::SaveDatas() const {

@@ -14,6 +14,8 @@ public:
     bool ValidAD(int id) const;
     // The earliest date for an id that never cooled down.
     DateTime GetDateTime(int id) const;
+    // The longest that any cool-down runs: that of loading a backup.
+    static TimeSpan LongestCooldown();
 
     // The stored text itself, which a restore carries across its wipe.
     std::string GetSaveDatas() const;

@@ -238,11 +238,15 @@ TEST_F(PlayerSave, ADamagedItemNeverKeepsTheRestFromLoading) {
 }
 
 TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
-    const std::pair<std::string_view, const char*> lists[] = {{Config::SAVE_DAY_MISSION_KEY, "Value"},
-                                                              {Config::SAVE_WEEK_MISSION_KEY, "Value"},
-                                                              {Config::SAVE_TIMEMISSION_KEY, "Value"},
-                                                              {Config::SAVE_GUEST_SATISFACTION_KEY, "Good_bottom"}};
-    for (const auto& [key, member] : lists) {
+    const ShopData* const oncePerPlayer = ShopTable::GetData(1);
+    ShopStorageManager::Instance().Purchase(oncePerPlayer);
+    const std::tuple<std::string_view, const char*, int> lists[] = {
+        {Config::SAVE_DAY_MISSION_KEY, "Value", 1},
+        {Config::SAVE_WEEK_MISSION_KEY, "Value", 1},
+        {Config::SAVE_TIMEMISSION_KEY, "Value", 1},
+        {Config::SAVE_GUEST_SATISFACTION_KEY, "Good_bottom", 1},
+        {Config::SAVE_SHOP_STORAGE_KEY, "Count", 0}};
+    for (const auto& [key, member, repeated] : lists) {
         SCOPED_TRACE(key);
         const std::string sound = Prefs::GetString(key);
         // Repeats of every record, which a player would notice if one were taken.
@@ -251,7 +255,7 @@ TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
         for (int copy = 0; copy < 5000; ++copy) {
             for (const Json& record : original) {
                 Json::Map changed = record.AsMap();
-                std::ranges::find(changed, member, &Json::Member::name)->value = 1;
+                std::ranges::find(changed, member, &Json::Member::name)->value = repeated;
                 records.emplace_back(std::move(changed));
             }
         }
@@ -259,6 +263,7 @@ TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
         Restart();
         EXPECT_EQ(Prefs::GetString(key), sound);
     }
+    EXPECT_FALSE(ShopStorageManager::Instance().Valid(oncePerPlayer));
 }
 
 TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
@@ -274,7 +279,11 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
     const auto goldLeft = [&] { return untilNow(User().GoldBuffTime()); };
     const auto restLeft = [&] { return untilNow(User().EventGachaTime()); };
     const auto campaignLeft = [&] { return untilNow(User().MarketIngBuffTime()); };
+    const auto coolDownLeft = [&] {
+        return untilNow(DestoryTimeStorageManager::Instance().GetDateTime(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID));
+    };
     const char* const kFarAhead = "12/31/9999 23:59:59";
+    const auto bonus = [] { return static_cast<double>(User().GetSellBuff()); };
     const auto slots = [] {
         return static_cast<double>(User().GetBuildingSlotCount(BuildingSlotLocateDir::Bottom) * 10 +
                                    User().GetBuildingSlotCount(BuildingSlotLocateDir::Top));
@@ -302,6 +311,8 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, "01/03/2024 12:30:00", goldLeft, 1800},
         {Config::SAVE_EVENT_GACHA_KEY, kFarAhead, restLeft, 86400},
         {Config::SAVE_MARKETING_BUFF_TIME_KEY, kFarAhead, campaignLeft, 4 * 3600},
+        {Config::SAVE_DESTORY_TIME_STORAGE_KEY, R"({"1":"12/31/9999 23:59:59"})", coolDownLeft, 3600},
+        {Config::SAVE_DESTORY_TIME_STORAGE_KEY, R"({"1":"01/03/2024 12:10:00"})", coolDownLeft, 600},
         // The first street opens two plots in each row, and has four below and three above.
         {Config::SAVE_BUILDING_SLOT_KEY, "10/9", slots, 22},
         {Config::SAVE_BUILDING_SLOT_KEY, "3/4", slots, 32},
@@ -310,6 +321,10 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 1), tapGoal, 60},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", kMax), tapGoal, 200},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 75), tapGoal, 75},
+        // At most 100,000 rebirths, each from the last street, which adds 4 to the bonus.
+        {Config::SAVE_REBIRTH_BUFF_VALUE, 1e30f, bonus, 0},
+        {Config::SAVE_REBIRTH_BUFF_VALUE, 410'000.0f, bonus, 0},
+        {Config::SAVE_REBIRTH_BUFF_VALUE, 400'000.0f, bonus, 400'000},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", test.key,
@@ -320,6 +335,75 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         Prefs::Set(test.key, test.stored);
         Restart();
         EXPECT_EQ(test.read(), test.expected);
+    }
+}
+
+TEST_F(PlayerSave, AnEndTakenBackWithinItsLongestRunsOutAfterIt) {
+    const std::pair<std::string_view, std::function<bool()>> ends[] = {
+        {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, [] { return User().isGoldBuff(); }},
+        {Config::SAVE_EVENT_GACHA_KEY, [] { return !User().isValidEventGacha(); }},
+        {Config::SAVE_MARKETING_BUFF_TIME_KEY, [] { return User().MarketIngBuffTime() > WallClock::Now(); }},
+        {Config::SAVE_DESTORY_TIME_STORAGE_KEY,
+         [] { return !DestoryTimeStorageManager::Instance().ValidAD(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID); }},
+    };
+    for (const auto& [key, running] : ends) {
+        SCOPED_TRACE(key);
+        SetClock("2024-01-03 12:00");
+        const std::string farAhead = "12/31/9999 23:59:59";
+        Prefs::SetString(key,
+                         key == Config::SAVE_DESTORY_TIME_STORAGE_KEY ? R"({"1":")" + farAhead + R"("})" : farAhead);
+        Restart();
+        EXPECT_TRUE(running());
+        // Longer than any of them runs from its start, with a restart on the way.
+        WallClock::Advance(TimeSpan::FromHours(12));
+        Restart();
+        WallClock::Advance(TimeSpan::FromHours(12) + TimeSpan::FromSeconds(1));
+        Restart();
+        EXPECT_FALSE(running());
+    }
+}
+
+TEST_F(PlayerSave, ADayThatCannotBeReadCountsAsTodaySoThatNothingPaysTwice) {
+    // A Monday, on which the week's missions start over.
+    SetClock("2024-01-08 09:00");
+    Restart();
+    AttendanceManager& attendance = AttendanceManager::Instance();
+    MissionManager& missions = MissionManager::Instance();
+    const auto claimAll = [&] {
+        attendance.OnReward();
+        for (Mission* mission : missions.DayMissions()) mission->IsComplete = true;
+        for (Mission* mission : missions.WeekMissions()) mission->IsComplete = true;
+        missions.SaveDayMissionData();
+        missions.SaveWeekMissionData();
+    };
+    const auto claimed = [](const std::vector<Mission*>& list) {
+        return std::ranges::all_of(list, &Mission::CheckComplete);
+    };
+    claimAll();
+    const PrefMap save = Prefs::All();
+
+    for (const std::string_view key :
+         {Config::SAVE_ATTENDANCE_KEY, Config::SAVE_DAYMISSION_DATE, Config::SAVE_WEEKMISSION_DATE}) {
+        for (const char* damage : {"garbage", "12/31/9999 23:59:59", "01/09/2024 00:00:00"}) {
+            SCOPED_TRACE(fmt::format("{} = {}", key, damage));
+            SetClock("2024-01-08 09:00");
+            PrefMap damaged = save;
+            damaged[std::string(key)] = damage;
+            testing::internal::CaptureStderr();
+            LoadSave(damaged);
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(key));
+            EXPECT_FALSE(attendance.Valid());
+            EXPECT_TRUE(claimed(missions.DayMissions()));
+            EXPECT_TRUE(claimed(missions.WeekMissions()));
+
+            // The next day opens as any other does.
+            SetClock("2024-01-09 09:00");
+            Restart();
+            EXPECT_TRUE(attendance.Valid());
+            EXPECT_EQ(attendance.ContinousDayNum(), 1);
+            EXPECT_FALSE(claimed(missions.DayMissions()));
+            EXPECT_TRUE(claimed(missions.WeekMissions()));
+        }
     }
 }
 

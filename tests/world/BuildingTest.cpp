@@ -153,7 +153,22 @@ TEST_F(BuildingTest, DamagedBuildingsAreSkippedOrRepaired) {
               R"("mBuildTime":"01/01/0001 00:00:00","IsOperateBuilding":true,"mADViewCount":0,"Direction":"Top"})");
     EXPECT_EQ(Buildings().Buildings()[1]->GradeLevel(), 1);
 
-    EXPECT_TRUE(LoadOnly({.price = 11}).IsMaxEnchantPrice()) << "a level beyond the cap is no way round it";
+    // A stored level is held to the cap of the stored grade, which is as far as upgrades go.
+    struct Levels {
+        Shop stored;
+        int price, seat, wait;
+    };
+    for (const auto& [stored, price, seat, wait] : {Levels{{.grade = 1, .price = 100, .seat = 10, .wait = 3}, 10, 2, 2},
+                                                    Levels{{.grade = 2, .price = 25, .seat = 4, .wait = 5}, 25, 4, 4},
+                                                    Levels{{.grade = 4, .price = 99, .seat = 6, .wait = 11}, 99, 6, 10},
+                                                    Levels{{.grade = 5, .price = 101, .seat = 10}, 100, 10, 0}}) {
+        SCOPED_TRACE(stored.grade);
+        const Building& shop = LoadOnly(stored);
+        EXPECT_EQ(shop.GetLevel(BuildStat::Price), price);
+        EXPECT_EQ(shop.GetLevel(BuildStat::Seat), seat);
+        EXPECT_EQ(shop.GetLevel(BuildStat::Wait), wait);
+        EXPECT_EQ(shop.IsMaxEnchantPrice(), price == BuildingStat::MostLevel(BuildStat::Price, stored.grade));
+    }
 
     RestartWith(Config::SAVE_STREET_BUILDING_KEY, R"([{"ID":1,"Slo)");
     EXPECT_EQ(Buildings().CompleteBuildings().size(), 2u) << "the default buildings";

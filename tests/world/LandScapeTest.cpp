@@ -81,12 +81,14 @@ TEST_F(LandScapeTest, ADrawReachesEveryRowOfItsGrade) {
 TEST_F(LandScapeTest, DamagedLandscapesAreSkippedOrRepaired) {
     RestartWith(Config::SAVE_LANDSCAPE_KEY, R"([[],{"ID":99,"EnchantLevel":1},{"ID":4},
         {"ID":1,"EnchantLevel":500,"LandSlotIndex":2,"CurrentCount":-5},{"ID":1,"EnchantLevel":3},
-        {"ID":2,"EnchantLevel":0,"LandSlotIndex":2},{"ID":3,"EnchantLevel":7,"LandSlotIndex":20}])");
+        {"ID":2,"EnchantLevel":0,"LandSlotIndex":2,"CurrentCount":1619},
+        {"ID":3,"EnchantLevel":7,"LandSlotIndex":20,"CurrentCount":1618}])");
     Lands().SaveLandScapeData();
     EXPECT_EQ(Prefs::GetString(Config::SAVE_LANDSCAPE_KEY),
               R"([{"ID":1,"EnchantLevel":99,"LandSlotIndex":2,"CurrentCount":0},)"
               R"({"ID":2,"EnchantLevel":1,"LandSlotIndex":-1,"CurrentCount":0},)"
-              R"({"ID":3,"EnchantLevel":7,"LandSlotIndex":-1,"CurrentCount":0}])");
+              R"({"ID":3,"EnchantLevel":7,"LandSlotIndex":-1,"CurrentCount":1618}])");
+    EXPECT_EQ(LandScape::MostPieces(), 1618) << "the pieces from the first level to the top, and no more";
 
     for (const PrefValue& list : std::vector<PrefValue>{R"([{"ID":1,)", "", 3}) {
         RestartWith(Config::SAVE_LANDSCAPE_KEY, list);

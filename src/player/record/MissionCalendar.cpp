@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "player/VLUser.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void MissionCalendar::SaveDayMissionDate() const {
 }
 
 void MissionCalendar::LoadDayMissionDate() {
-    mDayMissionDate = Stored::GetDate(Config::SAVE_DAYMISSION_DATE).value_or(DateTime());
+    mDayMissionDate = Stored::GetDay(Config::SAVE_DAYMISSION_DATE, VLUser::Instance().QuitTime()).value_or(DateTime());
 }
 
 void MissionCalendar::LoadDayMissionIndex() {
@@ -74,5 +75,5 @@ void MissionCalendar::SaveWeekMissionDate() const {
 }
 
 void MissionCalendar::LoadWeekMissionDate() {
-    mWeekDate = Stored::GetDate(Config::SAVE_WEEKMISSION_DATE).value_or(DateTime());
+    mWeekDate = Stored::GetDay(Config::SAVE_WEEKMISSION_DATE, VLUser::Instance().QuitTime()).value_or(DateTime());
 }

@@ -50,10 +50,13 @@ void ShopStorageManager::Purchase(const ShopData* data) {
 
 void ShopStorageManager::LoadDatas() {
     mPurchases.clear();
-    Stored::ReadRecords(Config::SAVE_SHOP_STORAGE_KEY, [this](const Json& record) {
-        auto [id, purchases] = ShopStorageData::FromRecord(record);
-        mPurchases[id] = purchases;
-    });
+    // A later repeat of an offer with fewer purchases would make a limited offer buyable again.
+    bool sound = true;
+    const auto offers = Stored::GetRecordsByRow(
+        Config::SAVE_SHOP_STORAGE_KEY, &ShopStorageData::FromRecord, [](const auto& offer) { return offer.first; },
+        sound);
+    mPurchases.insert(offers.begin(), offers.end());
+    if (!sound) SaveDatas();
 }
 
 void ShopStorageManager::SaveDatas() const {

@@ -17,6 +17,15 @@ int LenientInt(const Json& value) {
     return ParseInt(value.ToText()).value_or(0);
 }
 
+int StoredGrade(const Json& record) {
+    return std::clamp(LenientInt(record["mGradeLevel"]), 1, Config::CONST_MAX_GRADE_LEVEL);
+}
+
+// A level beyond the cap of the building's grade is one that no upgrade gave.
+int StoredLevel(const Json& record, std::string_view name, BuildStat stat) {
+    return std::min(LenientInt(record[name]), BuildingStat::MostLevel(stat, StoredGrade(record)));
+}
+
 }  // namespace
 
 Building::Building(const BuildingData& data, int slotIndex, BuildingSlotLocateDir direction, bool isComplete)
@@ -36,11 +45,11 @@ Building::Building(const Json& record)
       SlotIndex(record["SlotIndex"].AsInt()),
       UniqueKey(record["UniqueKey"].AsInt()),
       m_data(&BuildingTable::RowOf(record)),
-      PriceStat(*m_data, BuildStat::Price, LenientInt(record["GoldLevel"])),
-      SeatStat(*m_data, BuildStat::Seat, LenientInt(record["SeatLevel"])),
-      WaitStat(*m_data, BuildStat::Wait, LenientInt(record["WatingLevel"])),
+      PriceStat(*m_data, BuildStat::Price, StoredLevel(record, "GoldLevel", BuildStat::Price)),
+      SeatStat(*m_data, BuildStat::Seat, StoredLevel(record, "SeatLevel", BuildStat::Seat)),
+      WaitStat(*m_data, BuildStat::Wait, StoredLevel(record, "WatingLevel", BuildStat::Wait)),
       mBuildTime(DateTime::Parse(record["mBuildTime"].ToText()).value_or(DateTime())),
-      mGradeLevel(std::clamp(LenientInt(record["mGradeLevel"]), 1, Config::CONST_MAX_GRADE_LEVEL)),
+      mGradeLevel(StoredGrade(record)),
       mADViewCount(std::max(LenientInt(record["mADViewCount"]), 0)),
       IsOperateBuilding(EqualsIgnoreCase(record["IsOperateBuilding"].ToText(), "True")) {}
 

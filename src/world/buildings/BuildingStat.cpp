@@ -13,17 +13,23 @@ namespace {
 struct StatRules {
     int basicValue = 0;
     int topLevel = 0;
-    std::span<const int> capByGrade;
 };
 
 StatRules RulesOf(const BuildingData& data, BuildStat stat) {
     switch (stat) {
-        case BuildStat::Seat:
-            return {data.BasicSeat, ConfigTable::MaxBuildSeatEnchant(), ConfigTable::GradeSeatUpLevel()};
-        case BuildStat::Wait:
-            return {data.BasicWating, ConfigTable::MaxBuildWatingEnchant(), ConfigTable::GradeWaitUpLevel()};
-        case BuildStat::Price:
-            return {data.BasicPrice, ConfigTable::MaxBuildGoldEnchant(), ConfigTable::GradeGoldUpLevel()};
+        case BuildStat::Seat: return {data.BasicSeat, ConfigTable::MaxBuildSeatEnchant()};
+        case BuildStat::Wait: return {data.BasicWating, ConfigTable::MaxBuildWatingEnchant()};
+        case BuildStat::Price: return {data.BasicPrice, ConfigTable::MaxBuildGoldEnchant()};
+        default: return {};
+    }
+}
+
+// The highest level of each grade, counted from grade 0.
+std::span<const int> CapsByGrade(BuildStat stat) {
+    switch (stat) {
+        case BuildStat::Seat: return ConfigTable::GradeSeatUpLevel();
+        case BuildStat::Wait: return ConfigTable::GradeWaitUpLevel();
+        case BuildStat::Price: return ConfigTable::GradeGoldUpLevel();
         default: return {};
     }
 }
@@ -43,8 +49,16 @@ const EnchantData* BuildingStat::NextEnchantData() const {
     return EnchantTable::GetData(m_Level + 1);
 }
 
+int BuildingStat::MostLevel(BuildStat stat, int grade) {
+    // The top grade goes no further than the one below it.
+    const std::span<const int> caps = CapsByGrade(stat);
+    if (caps.empty()) return 0;
+    const int cap = caps[std::clamp(grade, 0, static_cast<int>(caps.size()) - 1)];
+    return std::clamp(cap, 0, static_cast<int>(EnchantTable::Datas().size()));
+}
+
 bool BuildingStat::IsAtCap(int grade) const {
-    const std::span<const int> caps = RulesOf(*m_data, mStatType).capByGrade;
+    const std::span<const int> caps = CapsByGrade(mStatType);
     return grade >= std::ssize(caps) || m_Level >= caps[grade];
 }
 

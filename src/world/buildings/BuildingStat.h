@@ -29,6 +29,8 @@ public:
     bool IsEnchantMax() const { return !NextEnchantData(); }
     // Whether a grade allows no further level.
     bool IsAtCap(int grade) const;
+    // The highest level of a stat that upgrades reach at a grade.
+    static int MostLevel(BuildStat stat, int grade);
 
     // The table's costs of this level and of the next.
     int64_t GetCost(BuildStat stat) const;

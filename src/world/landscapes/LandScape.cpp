@@ -1,7 +1,9 @@
 #include "world/landscapes/LandScape.h"
 
 #include "engine/base/Math.h"
+#include "foundation/Config.h"
 #include "foundation/ConfigTable.h"
+#include "foundation/Stored.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ int ExistingLevel(int level) {
 
 LandScape::LandScape(const Json& record)
     : m_data(&LandScapeTable::RowOf(record)),
-      m_currentPieceCount(std::max(record["CurrentCount"].AsInt(0), 0)),
+      m_currentPieceCount(
+          Stored::Within(Config::SAVE_LANDSCAPE_KEY, record["CurrentCount"].AsInt(0), 0, MostPieces()).value_or(0)),
       m_slotindex(record["LandSlotIndex"].AsInt(kNoSlot)),
       m_level(ExistingLevel(record["EnchantLevel"].AsInt())) {
     if (m_slotindex < 0 || m_slotindex >= kSlotCount) RealeaseSlot();
@@ -29,6 +32,10 @@ Json LandScape::getSaveData() const {
 
 void LandScape::SetEnchantLevel(int level) {
     m_level = ExistingLevel(level);
+}
+
+int LandScape::MostPieces() {
+    return LandScapeEnchantsTable::GetData(ExistingLevel(kMaxLevel))->TotalNeedCount;
 }
 
 int LandScape::MaxDiaValue() const {

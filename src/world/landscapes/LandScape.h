@@ -34,6 +34,8 @@ public:
     // The pieces held, and those that the next level takes.
     int CurrentPieceCount() const { return m_currentPieceCount; }
     int MaxCount() const { return CurrentEnchantData()->NeedCount; }
+    // All the pieces that the way from the first level to the top takes; no landscape has a use for more.
+    static int MostPieces();
     bool CanUpgrade() const { return !IsMaxLevel() && m_currentPieceCount >= MaxCount(); }
     void AddCount();
     // The caller has taken the gold.
