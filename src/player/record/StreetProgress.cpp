@@ -224,11 +224,27 @@ void StreetProgress::LoadBasicGacha() {
     SaveBasicGacha();
 }
 
-void StreetProgress::SetBuffValue(int streetId) {
+namespace {
+
+// What a rebirth from the street adds to the bonus.
+float RebirthBonus(int streetId) {
     const int streetsBeyond = std::max(streetId - ConfigTable::StreetReStartLimitID(), 0);
+    return ConfigTable::StreetReStartAddValue() * static_cast<float>(streetsBeyond) +
+           ConfigTable::StreetReStartDefaultValue();
+}
+
+}  // namespace
+
+float StreetProgress::MostSellBuff() {
+    // The bonus is summed in single precision, which rounds at every step; for this many steps the sum stays well
+    // within a hundredth of the exact product.
+    constexpr float kRounding = 1.01f;
+    return RebirthBonus(StreetManager::kLastStreet) * static_cast<float>(kMostRebirths) * kRounding;
+}
+
+void StreetProgress::SetBuffValue(int streetId) {
     mSellCount = std::min(mSellCount + 1, kMostRebirths);
-    mSellBuff += ConfigTable::StreetReStartAddValue() * static_cast<float>(streetsBeyond) +
-                 ConfigTable::StreetReStartDefaultValue();
+    mSellBuff += RebirthBonus(streetId);
     GameLayer::LogEvent_SellStreet(mSellCount);
     SaveReStartBuff();
 }

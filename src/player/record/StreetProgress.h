@@ -13,6 +13,8 @@ class StreetProgress {
 public:
     // Every rebirth brings one more guest a tick, so a wild count would freeze the street.
     static constexpr int kMostRebirths = 100'000;
+    // The most rebirth bonus that play can reach: the most rebirths, each of them from the last street.
+    static float MostSellBuff();
 
     // The open slots of both rows.
     int BuildingOpenSlotCount() const { return mBuildingSlotCounts_B + mBuildingSlotCounts_T; }
