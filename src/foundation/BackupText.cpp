@@ -11,6 +11,7 @@
 #include "engine/base/Logging.h"
 #include "engine/base/Text.h"
 #include "foundation/Config.h"
+#include "foundation/VLUtil.h"
 #include "player/Award.h"
 #include "player/RecordManager.h"
 #include "player/VLUser.h"
@@ -32,6 +33,8 @@ constexpr int kMostLandscapeSlots = 64;
 // A played-out game writes a few kilobytes; anything near this is no save of ours, and would only stall the next start.
 constexpr size_t kMostBackupBytes = 1 << 20;
 constexpr int kMostInt = std::numeric_limits<int>::max();
+// For texts that the game itself only ever leaves empty.
+constexpr size_t kMostNameBytes = 256;
 
 // Why the key's owner would not read the value as it stands; none when it would.
 using Refusal = std::optional<std::string>;
@@ -76,8 +79,9 @@ Check RowId(bool orNone) {
 Check Bonus() {
     return [](const Json& value) -> Refusal {
         const float bonus = value.IsNumber() ? static_cast<float>(value.AsDouble()) : -1;
-        if (std::isfinite(bonus) && bonus >= 0) return std::nullopt;
-        return "It is not a bonus of 0 or more";
+        const float most = StreetProgress::MostSellBuff();
+        if (std::isfinite(bonus) && bonus >= 0 && bonus <= most) return std::nullopt;
+        return Format("It is not a bonus from 0 to {0}", most);
     };
 }
 
@@ -86,6 +90,11 @@ Check Text(TextCheck read = nullptr) {
         if (!value.IsString()) return "It is not a text";
         return read ? read(value.AsString()) : std::nullopt;
     };
+}
+
+Refusal Name(std::string_view text) {
+    if (text.size() <= kMostNameBytes) return std::nullopt;
+    return Format("Its {0} bytes are more than a name can hold", text.size());
 }
 
 Refusal Balance(std::string_view text) {
@@ -145,15 +154,15 @@ Check LifetimeRecords() {
 std::vector<Item> Items() {
     std::vector<Item> items;
 #define ITEM(Name, fallback, check) items.push_back({#Name, std::string(Config::Name), fallback, check})
-    ITEM(SAVE_UNIQUE_KEY, 0, Count());
+    ITEM(SAVE_UNIQUE_KEY, 0, Whole(0, VLUtil::kMostUniqueKey));
     ITEM(SAVE_AWARD_KEY, "", RecordsOf<Award>());
     ITEM(SAVE_MYOFFICE_BOX_COUNT_KEY, 0, Count());
     ITEM(SAVE_BUILDING_CHECK_KEY, "", Text(Numbers));
     ITEM(SAVE_GOLD_KEY, std::to_string(Wealth::kStartingGold), Text(Balance));
     ITEM(SAVE_CASH_KEY, "0", Text(Balance));
     ITEM(SAVE_HEART_KEY, "0", Text(Balance));
-    ITEM(PURCASE_ITEM_NAME, "", Text());
-    ITEM(SAVE_BUILDING_DIASLOT_KEY, "", Text());
+    ITEM(PURCASE_ITEM_NAME, "", Text(Name));
+    ITEM(SAVE_BUILDING_DIASLOT_KEY, "", Text(Name));
     ITEM(SAVE_BUILDING_SLOT_KEY, "", Text(Numbers));
     ITEM(SAVE_STREET_BUILDING_KEY, "", RecordsOf<Building>());
     ITEM(SAVE_LANDSCAPE_KEY, "", RecordsOf<LandScape>());

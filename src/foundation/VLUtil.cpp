@@ -13,9 +13,6 @@
 namespace {
 
 int sUniqueKey = 0;
-// Far more ids than buildings can ever be built, and far enough below the top of an int that counting on never
-// saturates, which would hand out one id again and again.
-constexpr int kMostUniqueKey = std::numeric_limits<int>::max() / 2;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ std::string GetDataBackUp();
 // Replaces the save and restarts at the title. False, with nothing changed, for a text that is no sound backup.
 bool LoadBackupData(std::string_view json);
 
+// Far more ids than buildings can ever be built, and far enough below the top of an int that counting on never
+// saturates, which would hand out one id again and again.
+inline constexpr int kMostUniqueKey = std::numeric_limits<int>::max() / 2;
 // Hands out the next id, from 1, and stores it.
 int UseUniqueKey();
 void loadUniqueKey();

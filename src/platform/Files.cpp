@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -42,6 +44,31 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes, FileAcces
     }
     fs::remove(draft, error);
     return false;
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& file, size_t most) {
+    // Opening a pipe without a writer would wait for one; a regular file ignores the flag.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace();
+        char buffer[1 << 16];
+        while (bytes && bytes->size() <= most) {
+            const size_t wanted = std::min(sizeof buffer, most + 1 - bytes->size());
+            const ssize_t got = read(descriptor, buffer, wanted);
+            if (got == 0) break;
+            if (got > 0) {
+                bytes->append(buffer, static_cast<size_t>(got));
+            } else if (errno != EINTR) {
+                bytes.reset();
+            }
+        }
+        if (bytes && bytes->size() > most) bytes.reset();
+    }
+    close(descriptor);
+    return bytes;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 enum class FileAccess { Shared, OwnerOnly };
@@ -8,6 +10,11 @@ enum class FileAccess { Shared, OwnerOnly };
 // Makes the folder if need be. Whatever happens, the file holds either its old bytes or all of the new ones.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          FileAccess access = FileAccess::Shared);
+
+// The bytes of a regular file, or of one that a link leads to; none when there is none, when it is a pipe, a device or
+// a folder, when it cannot be read, or when it holds more than `most` bytes. It never waits for a writer, and reads at
+// most `most` + 1 bytes, for files that anyone may have put there.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, size_t most);
 
 // A new, empty folder that is removed with this object.
 class TemporaryFolder {

@@ -56,6 +56,7 @@ bool HasOneEntryPerCurrency(const RewardPoolData& pool) {
 
 const TableCheck::Rules kBuildingRules{.references = {{"OpenStreetIndex", TableCheck::RowOf<StreetTable>()}}};
 const TableCheck::Rules kEnchantRules;
+const TableCheck::Rules kRewardPoolRules{.rates = {"RewardRates"}, .notes = {"Note"}};
 
 std::vector<std::string> ConfigProblems(std::string_view text) {
     const TableCheck::Rules rules{
@@ -71,23 +72,27 @@ std::vector<std::string> ShippedTableProblems() {
     using TableCheck::ProblemsOf;
     using TableCheck::RowOf;
     const TableCheck::Rules rewardPools{.references = {{"RewardPoolID", RowOf<RewardPoolTable>()}}};
+    TableCheck::Rules timeMissions = rewardPools;
+    timeMissions.signedColumns = {"IncreaseGoal", "TargetID"};
     const auto defaultBuildings = RowOf<BuildingTable>();
     const std::vector<std::vector<std::string>> problems = {
         ProblemsOf<GuestTable>(),
         ConfigProblems(DataTable::ReadResource(ConfigTable::tableName).value_or("")),
-        ProblemsOf<RewardPoolTable>({.rates = {"RewardRates"}, .notes = {"Note"}}),
+        ProblemsOf<RewardPoolTable>(kRewardPoolRules),
         ProblemsOf<BuildingTable>(kBuildingRules),
         ProblemsOf<StreetTable>(
-            {.references = {{"DefaultBuilding_ID_B", defaultBuildings}, {"DefaultBuilding_ID_T", defaultBuildings}}}),
+            {.signedColumns = {"GuestDefaultBadLimit"},
+             .references = {{"DefaultBuilding_ID_B", defaultBuildings}, {"DefaultBuilding_ID_T", defaultBuildings}}}),
         ProblemsOf<EnchantTable>(kEnchantRules),
         ProblemsOf<MarketingTable>(),
         ProblemsOf<LandScapeEnchantsTable>(),
         ProblemsOf<LandScapeTable>(),
-        ProblemsOf<TimeMissionTable>(rewardPools),
+        ProblemsOf<TimeMissionTable>(timeMissions),
         ProblemsOf<MissionTable>(rewardPools),
         ProblemsOf<ShopTable>(rewardPools),
         ProblemsOf<AdvertisementTable>(),
-        ProblemsOf<TutorialTable>({.references = {{"NextID", RowOf<TutorialTable>({-1})}}}),
+        ProblemsOf<TutorialTable>(
+            {.signedColumns = {"NextID", "Phase"}, .references = {{"NextID", RowOf<TutorialTable>({-1})}}}),
         ProblemsOf<AwardTable>(),
         ProblemsOf<PropertyTable>(),
     };
@@ -130,28 +135,33 @@ TEST_F(ShippedTables, EachTableReadsAsItsRowsMeanIt) {
 
 // Each damage, found at its file and line.
 TEST_F(ShippedTables, TheCheckFindsWhatTheLoaderRunsOn) {
-    const auto buildings = [](std::string_view column, std::string_view cell) {
-        return TableCheck::Problems(
-            BuildingTable::tableName, Damaged("Buildings", column, 3, cell),
-            [](const JSONObject& data) { BuildingData().Init(data); }, kBuildingRules);
+    const auto damaged = []<class Table>(std::type_identity<Table>, std::string_view column, size_t line,
+                                         std::string_view cell, const TableCheck::Rules& rules = {}) {
+        return TableCheck::Problems(Table::tableName, Damaged(Table::tableName, column, line, cell),
+                                    TableCheck::RowsOf<Table>(), rules);
     };
-    const auto enchants = [](std::string_view column, std::string_view cell) {
-        return TableCheck::Problems(
-            EnchantTable::tableName, Damaged("Enchants", column, 4, cell),
-            [](const JSONObject& data) { EnchantData().Init(data); }, kEnchantRules);
+    const auto buildings = [&](std::string_view column, std::string_view cell) {
+        return damaged(std::type_identity<BuildingTable>(), column, 3, cell, kBuildingRules);
+    };
+    const auto enchants = [&](std::string_view column, std::string_view cell) {
+        return damaged(std::type_identity<EnchantTable>(), column, 4, cell, kEnchantRules);
     };
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {buildings("BasicPrice", kNoColumn), "tables/Buildings.tsv:1: The column BasicPrice is missing."},
         {buildings("BasicPrice", "abc"), "tables/Buildings.tsv:3: BasicPrice \"abc\" is not a 32-bit whole number."},
         {buildings("Multiple_UpgradePrice", "NaN"),
-         "tables/Buildings.tsv:3: Multiple_UpgradePrice \"?\" is not a finite number."},
+         "tables/Buildings.tsv:3: Multiple_UpgradePrice \"NaN\" is not a finite number."},
         {buildings("Multiple_UpgradePrice", "1e40"),
          "tables/Buildings.tsv:3: Multiple_UpgradePrice \"1e40\" is not a finite number."},
         {buildings("OpenStreetIndex", "42"), "tables/Buildings.tsv:3: OpenStreetIndex 42 names no row."},
         {buildings("BasicPrise", ""), "tables/Buildings.tsv:1: The column BasicPrise is read by nothing."},
-        {enchants("EnchantPriceCost", "-1000000"),
-         "tables/Enchants.tsv:4: EnchantPriceCost -1000000 is a negative price or cost."},
+        {buildings("BuildTime", "-10"), "tables/Buildings.tsv:3: BuildTime -10 is negative."},
+        {enchants("EnchantPriceCost", "-1000000"), "tables/Enchants.tsv:4: EnchantPriceCost -1000000 is negative."},
         {enchants("EnchantSeatCost", "x"), "tables/Enchants.tsv:4: EnchantSeatCost \"x\" is not a whole number."},
+        {damaged(std::type_identity<RewardPoolTable>(), "RewardValues", 3, "-100000", kRewardPoolRules),
+         "tables/RewardPools.tsv:3: RewardValues -100000 is negative."},
+        {damaged(std::type_identity<AwardTable>(), "RewardDiaValue", 2, "-500"),
+         "tables/Award.tsv:2: RewardDiaValue -500 is negative."},
         {ConfigProblems(Damaged("Config", "ADViewRates", 2, "0.6/1.25")),
          "tables/Config.tsv:2: ADViewRates 1.25 is a rate outside 0 to 1."},
     };

@@ -161,6 +161,8 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_REBIRTH_COUNT", -1},
         {"SAVE_REBIRTH_BUFF_VALUE", 1e300},
         {"SAVE_REBIRTH_BUFF_VALUE", -0.5},
+        {"SAVE_REBIRTH_BUFF_VALUE", 1e30},
+        {"SAVE_UNIQUE_KEY", 2'000'000'000},
         {"SAVE_EFFECT_ENABLED_KEY", 7},
         {"SAVE_AUTO_TOUCH_INFINITY_KEY", 2147483647},
         {"SAVE_QUIT_TIME_KEY", "yesterday"},
@@ -172,6 +174,8 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_SHOP_STORAGE_KEY", R"([{"ID":1,"Time":5,"Count":1}])"},
         {"SAVE_LANDSCAPE_GOLDPOP_2", "soon"},
         {"PURCASE_ITEM_NAME", padding},
+        {"PURCASE_ITEM_NAME", std::string(900 << 10, 'x')},
+        {"SAVE_BUILDING_DIASLOT_KEY", std::string(300, 'x')},
     };
     const PrefMap before = Prefs::All();
     for (const auto& [member, value] : damages) {
@@ -192,6 +196,10 @@ TEST_F(Backup, ValuesThatPlayReachesAreRestored) {
              {"SAVE_SELECT_TIMEMISSION_ID", 0},
              {"SAVE_QUIT_TIME_KEY", "x"},
              {"SAVE_REBIRTH_BUFF_VALUE", 2},
+             // Every rebirth from the last street adds 4.
+             {"SAVE_REBIRTH_BUFF_VALUE", 4 * StreetProgress::kMostRebirths},
+             {"SAVE_UNIQUE_KEY", VLUtil::kMostUniqueKey},
+             {"PURCASE_ITEM_NAME", "starter_package"},
              {"SAVE_AUTO_TOUCH_INFINITY_KEY", 10},
          }) {
         SCOPED_TRACE(member);

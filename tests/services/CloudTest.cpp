@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include "foundation/Config.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "player/VLUser.h"
 #include "services/cloud/CloudManager.h"
@@ -77,6 +80,39 @@ TEST_F(Cloud, AnOlderEmptyOrDamagedBackupChangesNothing) {
     CloudStore::SetString(kBackup, sound);
     Settings::Set("game_service", false);
     ExpectRefusedRestore(LangPack::Get("GooglePlayServiceLogin"));
+}
+
+// Whatever syncs the folder may put anything where a value belongs; the watcher and a restore read it during play.
+TEST_F(Cloud, AValueThatIsNoFileOfASaveSizeStallsNothingAndIsRefused) {
+    Manager().SaveBackUpdata();
+    ExpectToast(LangPack::Get("AlertManager_SuccessSave"));
+    const std::string sound = CloudStore::GetString(kBackup);
+    const std::filesystem::path file = CloudStore::Folder() / (std::string(kBackup) + ".value");
+    const std::function<void()> plants[] = {
+        [&] { mkfifo(file.c_str(), 0600); },
+        [&] { create_symlink("/dev/zero", file); },
+        [&] {
+            WriteFileAtomically(file, Replace(sound, R"("PURCASE_ITEM_NAME":"")",
+                                              R"("PURCASE_ITEM_NAME":")" + std::string(3 << 20, 'x') + '"'));
+        },
+    };
+    for (const auto& plant : plants) {
+        remove(file);
+        plant();
+        Wait(11);
+        ExpectRefusedRestore(LangPack::Get("AlertManager_FailLoad"));
+    }
+}
+
+TEST_F(Cloud, TheWatcherLogsWhichKeysChangedButNoValue) {
+    Manager().SaveBackUpdata();
+    ExpectToast(LangPack::Get("AlertManager_SuccessSave"));
+    testing::internal::CaptureStderr();
+    WriteFileAtomically(CloudStore::Folder() / (std::string(kBackup) + ".value"), CloudStore::GetString(kBackup));
+    Wait(11);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr(std::string(kBackup)));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(std::string(Config::SAVE_GOLD_KEY))));
 }
 
 TEST_F(Cloud, AnotherDeviceWritingAnOlderCounterIsPointedOut) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/scene/Node.h"
 #include "foundation/Config.h"
 #include "platform/Desktop.h"
@@ -30,6 +32,12 @@ TEST_F(Leaderboard, KeepsTheBestOfAllTimeAndOfTheDay) {
     Report(400);
     EXPECT_EQ(GameService::Scores(kBoard, GameService::TimeScope::Today).at(0).value, 500);
     EXPECT_EQ(GameService::Scores(kBoard, GameService::TimeScope::AllTime).at(0).value, 900);
+
+    // A rival's file may be anything that the synchronised folder brought in.
+    const std::filesystem::path rivals = CloudStore::Folder() / "board-guests";
+    mkfifo((rivals / "V-pipe.score").c_str(), 0600);
+    create_symlink("/dev/zero", rivals / "V-zero.score");
+    EXPECT_THAT(GameService::Scores(kBoard, GameService::TimeScope::AllTime), testing::SizeIs(1));
 
     Settings::Set("cloud_dir", "/dev/null/cloud");
     EXPECT_THAT(Report(1), testing::HasSubstr("NETWORK"));

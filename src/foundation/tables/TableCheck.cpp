@@ -1,5 +1,6 @@
 #include "foundation/tables/TableCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -75,10 +76,6 @@ std::string_view KindName(Kind kind) {
     return "anything";
 }
 
-bool IsPriceOrCost(std::string_view column) {
-    return column.find("Price") != column.npos || column.find("Cost") != column.npos;
-}
-
 class Checker {
 public:
     Checker(std::string_view tableName, std::string_view text, const TableCheck::Rules& rules)
@@ -92,6 +89,8 @@ public:
             return Add(error.line.value_or(1), error.what());
         }
         if (!rows) return Add(1, "A cell cannot be read.");
+        mLines = Split(mText, '\n');
+        mHeader = JSONObject::SplitQuotedLine(mLines.front(), '\t');
 
         for (size_t index = 0; index < rows->size(); ++index) {
             const JSONObject& row = (*rows)[index];
@@ -109,8 +108,7 @@ public:
             JSONObject::WatchReads(nullptr);
         }
 
-        const std::vector<std::string> header = JSONObject::SplitQuotedLine(Split(mText, '\n').front(), '\t');
-        for (const std::string& column : header) {
+        for (const std::string& column : mHeader) {
             if (!mRead.contains(column) && !mRules.notes.contains(column))
                 Add(1, Format("The column {0} is read by nothing.", column));
         }
@@ -130,17 +128,18 @@ private:
         }
         const Json& cell = FindCell(row, column);
         if (!ReadsAs(cell, kind)) {
-            return Add(line,
-                       Format("{0} \"{1}\" is not {2}.", column, cell.IsNull() ? "?" : cell.ToText(), KindName(kind)));
+            return Add(line, Format("{0} \"{1}\" is not {2}.", column, CellText(line, column), KindName(kind)));
         }
         const bool hasRule = mRules.rates.contains(column) || mRules.references.contains(column);
         // A reader may split a cell of numbers as texts and read each itself.
         const bool asTexts = kind == Kind::Text || kind == Kind::Texts;
         const auto numbers = Numbers(cell, hasRule && asTexts ? Kind::Floats : kind);
-        if (!numbers) return Add(line, Format("{0} \"{1}\" is not a list of numbers.", column, cell.ToText()));
+        if (!numbers) {
+            return Add(line, Format("{0} \"{1}\" is not a list of numbers.", column, CellText(line, column)));
+        }
         for (const double number : *numbers) {
-            if (IsPriceOrCost(column) && number < 0) {
-                Add(line, Format("{0} {1} is a negative price or cost.", column, number));
+            if (number < 0 && !mRules.signedColumns.contains(column)) {
+                Add(line, Format("{0} {1} is negative.", column, number));
             }
             if (mRules.rates.contains(column) && (number < 0 || number > 1)) {
                 Add(line, Format("{0} {1} is a rate outside 0 to 1.", column, number));
@@ -153,6 +152,13 @@ private:
         }
     }
 
+    // The cell as the file writes it, since the reader takes a word that is no number, as NaN, for none.
+    std::string CellText(int line, std::string_view column) const {
+        const auto at = std::ranges::find(mHeader, column) - mHeader.begin();
+        const std::vector<std::string> cells = JSONObject::SplitQuotedLine(mLines.at(line - 1), '\t');
+        return at < std::ssize(cells) ? cells[static_cast<size_t>(at)] : "";
+    }
+
     static const Json& FindCell(const JSONObject& row, std::string_view column) {
         for (const Json::Member& member : *row.Data()) {
             if (member.name == column) return member.value;
@@ -163,6 +169,8 @@ private:
 
     std::string mFile;
     std::string_view mText;
+    std::vector<std::string_view> mLines;
+    std::vector<std::string> mHeader;
     const TableCheck::Rules& mRules;
     std::set<std::string, std::less<>> mRead;
     std::set<std::string, std::less<>> mMissing;

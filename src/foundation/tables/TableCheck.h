@@ -13,13 +13,17 @@
 // A check of a table against its own row reader, for the shipped data: the loader itself takes a missing column or an
 // unreadable cell as its default, and would run on it. The check watches which columns the reader asks for and as what,
 // and finds a column that the reader never reads or that the table lacks, a cell that does not read as the kind its
-// reader asks for, a negative price or cost, a rate outside 0 to 1 and an id that names no row.
+// reader asks for, a negative number in a column not declared signed, a rate outside 0 to 1 and an id that names no
+// row.
 namespace TableCheck {
 
 // What a table's reader cannot tell.
 struct Rules {
     // Columns of chances, each value from 0 to 1.
     std::set<std::string, std::less<>> rates;
+    // Columns whose numbers may lie below 0, as -1 for "none". No price, amount, reward or time of play is ever
+    // negative.
+    std::set<std::string, std::less<>> signedColumns;
     // Columns kept for the people who edit the table, which nothing reads.
     std::set<std::string, std::less<>> notes;
     // Columns of ids, each value one that the test takes.
@@ -32,14 +36,19 @@ using ReadRow = std::function<void(const JSONObject& row)>;
 std::vector<std::string> Problems(std::string_view tableName, std::string_view text, const ReadRow& read,
                                   const Rules& rules = {});
 
-// The same for the built-in table, read by its table class's rows.
+// Reads a row as the table class does.
 template <class Table>
-std::vector<std::string> ProblemsOf(const Rules& rules = {}) {
-    const auto read = [](const JSONObject& data) {
+ReadRow RowsOf() {
+    return [](const JSONObject& data) {
         typename Table::RowType row;
         row.Init(data);
     };
-    return Problems(Table::tableName, DataTable::ReadResource(Table::tableName).value_or(""), read, rules);
+}
+
+// The same for the built-in table, read by its table class's rows.
+template <class Table>
+std::vector<std::string> ProblemsOf(const Rules& rules = {}) {
+    return Problems(Table::tableName, DataTable::ReadResource(Table::tableName).value_or(""), RowsOf<Table>(), rules);
 }
 
 // A reference to the rows of a table, with ids that mean "none".

@@ -3,8 +3,9 @@
 #include <map>
 #include <utility>
 
-#include "engine/base/Assets.h"
+#include "engine/base/Format.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Logging.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Engine.h"
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kExtension = ".value";
 constexpr double kWatchSeconds = 10;
+// The most that one value may hold. Any program that syncs the folder can put a file here, and the game reads a value
+// during play.
+constexpr size_t kMostValueBytes = 1 << 20;
 
 using Stamps = std::map<std::string, fs::file_time_type, std::less<>>;
 
@@ -98,7 +102,14 @@ bool CloudStore::SetLong(std::string_view key, int64_t value) {
 }
 
 std::string CloudStore::GetString(std::string_view key) {
-    return ReadFile(FileOf(key)).value_or("");
+    const fs::path file = FileOf(key);
+    if (auto value = ReadRegularFile(file, kMostValueBytes)) return std::move(*value);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file, error))) {
+        LogWarning(
+            Format("The cloud value {0} is no file of at most {1} bytes, and reads as empty", key, kMostValueBytes));
+    }
+    return "";
 }
 
 bool CloudStore::SetString(std::string_view key, std::string_view value) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Assets.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
@@ -21,6 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kIdDigits = 10;
+// Files that anyone may have put in place; ours hold a short id and a few numbers.
+constexpr size_t kMostProfileBytes = 256;
+constexpr size_t kMostBestsBytes = 1024;
 constexpr std::string_view kScoreExtension = ".score";
 
 Ref<ScoreView> sView;
@@ -39,7 +41,7 @@ struct Bests {
     std::optional<int64_t> today;
 
     explicit Bests(const fs::path& file) {
-        const Json stored = Json::Parse(ReadFile(file).value_or(""));
+        const Json stored = Json::Parse(ReadRegularFile(file, kMostBestsBytes).value_or(""));
         allTime = ParseInt64(stored["best"].ToText());
         if (stored["day"].ToText() == Day()) today = ParseInt64(stored["dayBest"].ToText());
     }
@@ -69,7 +71,7 @@ bool GameService::IsSignedIn() {
 }
 
 std::string GameService::UserId() {
-    return IsAvailable() ? std::string(Trim(ReadFile(ProfileFile()).value_or(""))) : "";
+    return IsAvailable() ? std::string(Trim(ReadRegularFile(ProfileFile(), kMostProfileBytes).value_or(""))) : "";
 }
 
 void GameService::SignIn(const Completion& done) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Assets.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Json.h"
 #include "engine/base/Logging.h"
@@ -17,6 +16,8 @@ namespace {
 
 constexpr const char* kApplication = "Velloran";
 constexpr const char* kIcon = "velloran";
+// Far more than the few reminders that are ever due at once.
+constexpr size_t kMostTimetableBytes = 64 << 10;
 
 // Held in memory too, so that a disk that refuses the file cannot make a notification repeat.
 struct Timetable {
@@ -25,7 +26,7 @@ struct Timetable {
     static std::filesystem::path File() { return UserFolders::Data() / "notifications.json"; }
 
     Timetable() {
-        const Json stored = Json::Parse(ReadFile(File()).value_or(""));
+        const Json stored = Json::Parse(ReadRegularFile(File(), kMostTimetableBytes).value_or(""));
         if (!stored.IsList()) return;
         for (const Json& entry : stored.AsList()) {
             const auto at = DateTime::Parse(entry["at"].ToText());

@@ -119,7 +119,8 @@ void CloudManager::OnKeyValueStoreChanged(std::string_view reason, const CloudSt
     LogInfo(Format("The cloud store has changed ({0}), in {1} keys", reason, keys.size()));
     if (keys.empty() || RefuseOldBackup()) return;
     LogInfo(Format("Change : Cloud long = {0}, local data = {1}", CloudCounter(), LocalCounter()));
-    for (const std::string& key : keys) LogInfo(Format("{0} = {1}", key, CloudStore::GetString(key)));
+    // Names only: the backup's value is the whole save.
+    for (const std::string& key : keys) LogInfo(Format("Changed: {0}", key));
 }
 
 void CloudManager::OnKeyValueStoreDidSynchronise(bool success) {
