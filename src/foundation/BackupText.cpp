@@ -142,6 +142,20 @@ Check RecordsOf() {
     return Records([](const Json& record) { Record{record}; });
 }
 
+// Records that the owner takes as they stand: written back, they hold the same numbers. An owner that brings a level or
+// a count back within what play reaches would otherwise restore something other than the backup.
+template <class Record>
+Check RecordsKeptAsStored(std::vector<std::string> numbers) {
+    return Records([numbers](const Json& record) {
+        const Json written = Record{record}.getSaveData();
+        for (const std::string& name : numbers) {
+            if (ParseInt(record[name].ToText()).value_or(0) != written[name].AsInt()) {
+                throw JsonError(Format("{0} {1} lies beyond what play reaches", name, record[name].ToText()));
+            }
+        }
+    });
+}
+
 Check LifetimeRecords() {
     return Text(ReadByOwner([](const Json& records) {
         for (const auto& [name, value] : records.AsMap()) {
@@ -164,8 +178,8 @@ std::vector<Item> Items() {
     ITEM(PURCASE_ITEM_NAME, "", Text(Name));
     ITEM(SAVE_BUILDING_DIASLOT_KEY, "", Text(Name));
     ITEM(SAVE_BUILDING_SLOT_KEY, "", Text(Numbers));
-    ITEM(SAVE_STREET_BUILDING_KEY, "", RecordsOf<Building>());
-    ITEM(SAVE_LANDSCAPE_KEY, "", RecordsOf<LandScape>());
+    ITEM(SAVE_STREET_BUILDING_KEY, "", RecordsKeptAsStored<Building>({"GoldLevel", "SeatLevel", "WatingLevel"}));
+    ITEM(SAVE_LANDSCAPE_KEY, "", RecordsKeptAsStored<LandScape>({"CurrentCount"}));
     ITEM(SAVE_BASIC_GACHA_COUNT, 0, Count());
     ITEM(SAVE_STREET_KEY, "", RecordsOf<Street>());
     ITEM(SAVE_SELECT_STREET_KEY, 1, RowId<StreetTable>(false));

@@ -169,6 +169,8 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_TOTALTIME_KEY", "long"},
         {"SAVE_BUILDING_SLOT_KEY", "3/x"},
         {"SAVE_STREET_BUILDING_KEY", building},
+        {"SAVE_STREET_BUILDING_KEY", R"([{"ID":3,"SlotIndex":0,"UniqueKey":1,"GoldLevel":100,"mGradeLevel":1}])"},
+        {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":2147483647}])"},
         {"SAVE_STREET_KEY", "[{"},
         {"SAVE_RECORD_KEY", R"({"Revenue":"much"})"},
         {"SAVE_SHOP_STORAGE_KEY", R"([{"ID":1,"Time":5,"Count":1}])"},
@@ -196,6 +198,8 @@ TEST_F(Backup, ValuesThatPlayReachesAreRestored) {
              {"SAVE_SELECT_TIMEMISSION_ID", 0},
              {"SAVE_QUIT_TIME_KEY", "x"},
              {"SAVE_REBIRTH_BUFF_VALUE", 2},
+             {"SAVE_STREET_BUILDING_KEY", R"([{"ID":3,"SlotIndex":0,"UniqueKey":1,"GoldLevel":18,"mGradeLevel":2}])"},
+             {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":1}])"},
              // Every rebirth from the last street adds 4.
              {"SAVE_REBIRTH_BUFF_VALUE", 4 * StreetProgress::kMostRebirths},
              {"SAVE_UNIQUE_KEY", VLUtil::kMostUniqueKey},
