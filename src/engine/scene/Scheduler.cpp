@@ -48,8 +48,12 @@ void Scheduler::RunPhase(Phase phase) {
     const auto index = static_cast<size_t>(phase);
     RunStarts();
     CloseGaps(index);
+    // Components lie all over the heap. Asking a few ahead for the start of each, which holds what dispatch and the
+    // common fields read, keeps a crowd from waiting on memory at every call.
+    constexpr size_t kLookAhead = 8;
     const auto& members = mRosters[index].members;
     for (size_t i = 0, count = members.size(); i < count; ++i) {
+        if (i + kLookAhead < members.size() && members[i + kLookAhead]) __builtin_prefetch(members[i + kLookAhead]);
         if (members[i]) (members[i]->*kHooks[index])();
     }
 }
