@@ -74,6 +74,22 @@ TEST(LifeCycle, AHandlerMayDestroyItsOwnTreeAndGoOn) {
     EXPECT_FALSE(parent || child);
 }
 
+// The frame looks a few components ahead of the one that it updates, so those just after it may go or come meanwhile.
+TEST(LifeCycle, AnUpdateMayDestroyThoseJustAfterItAndAddACrowd) {
+    std::vector<Ref<Probe>> crowd;
+    for (int i = 0; i < 12; ++i) crowd.push_back(&MakeProbe("crowd"));
+    std::vector<int> updated;
+    for (int i = 0; i < 12; ++i) crowd[i]->onUpdate = [&updated, i] { updated.push_back(i); };
+    crowd[0]->onUpdate = [&] {
+        updated.push_back(0);
+        for (int i = 1; i < 10; ++i) crowd[i]->GetNode().Destroy();
+        for (int i = 0; i < 100; ++i) MakeProbe("late");
+    };
+    RunFrames(1);
+    EXPECT_THAT(updated, ElementsAre(0, 10, 11));
+    TakeCalls();
+}
+
 TEST(LifeCycle, RoutinesEndWithTheirOwnerAndFreeTheirState) {
     const auto count = std::make_shared<int>(0);
     Probe& hidden = MakeProbe("hidden");

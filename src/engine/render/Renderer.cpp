@@ -33,8 +33,13 @@ struct Gatherer {
         return bounds.Overlaps(view) && (!outer.clip || bounds.Overlaps(*outer.clip));
     }
 
+    // How many siblings ahead the walk asks for a node, so that a crowd's nodes arrive while the ones before are seen.
+    static constexpr int kLookAhead = 6;
+
     void Visit(const Node& parent, const Placement& outer, Layer outerLayer) {
+        for (int i = 0; i < kLookAhead && i < parent.ChildCount(); ++i) parent.Child(i)->Prefetch();
         for (int i = 0; const Node* node = parent.Child(i); ++i) {
+            if (const Node* ahead = parent.Child(i + kLookAhead)) ahead->Prefetch();
             if (!node->IsActive() || node->Alpha() <= 0) continue;
             const Layer layer = node->OwnLayer().value_or(outerLayer);
             // A subtree that has changed is measured after it is walked, when all below it is known, so that it is

@@ -57,6 +57,13 @@ public:
     int ChildCount() const { return static_cast<int>(mChildren.size()); }
     // Null outside the range.
     Node* Child(int index) const { return index >= 0 && index < ChildCount() ? mChildren[index].get() : nullptr; }
+    // Asks for what placing and drawing read of the node to be brought into the cache, for a walk that will reach it
+    // a little later. In a crowd, waiting for each node in turn costs more than the work done on it.
+    void Prefetch() const {
+        const char* const hot = reinterpret_cast<const char*>(this);
+        for (size_t at = 0; at < kHotBytes; at += kCacheLine) __builtin_prefetch(hot + at);
+        __builtin_prefetch(hot + kHotBytes - 1);
+    }
     // A copy, so the tree may change while it is walked.
     std::vector<Node*> Children() const;
     int SiblingIndex() const;
@@ -203,6 +210,10 @@ private:
     void Reshaped();
     void FollowParent();
     Vec2 Base() const;
+
+    static constexpr size_t kCacheLine = 64;
+    // The part that `Prefetch` asks for: up to the end of `mPlacedChild`.
+    static constexpr size_t kHotBytes = 176;
 
     // What drawing and placing read of every node comes first and together, to touch as few cache lines as they can.
     Node* mParent = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Node.h"
 
 Scheduler& Scheduler::Get() {
     return Immortal<Scheduler>();
@@ -48,8 +49,17 @@ void Scheduler::RunPhase(Phase phase) {
     const auto index = static_cast<size_t>(phase);
     RunStarts();
     CloseGaps(index);
+    // Components and their nodes lie all over the heap. Asking a few ahead for the start of each component, which
+    // holds what dispatch reads, and a little later for its node, which nearly every update reads, keeps a crowd from
+    // waiting on memory at every call.
+    constexpr size_t kLookAhead = 8;
+    constexpr size_t kNodeLookAhead = 4;
     const auto& members = mRosters[index].members;
     for (size_t i = 0, count = members.size(); i < count; ++i) {
+        if (i + kLookAhead < members.size() && members[i + kLookAhead]) __builtin_prefetch(members[i + kLookAhead]);
+        if (i + kNodeLookAhead < members.size() && members[i + kNodeLookAhead]) {
+            members[i + kNodeLookAhead]->mNode->Prefetch();
+        }
         if (members[i]) (members[i]->*kHooks[index])();
     }
 }
