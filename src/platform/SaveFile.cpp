@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kSaveName = "save.db";
 constexpr const char* kCopyName = "last-good.db";
+// Our commits are a few pages each, and the journal is written back into the file every 200 pages.
+constexpr size_t kMostJournalBytes = size_t{64} << 20;
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -78,12 +80,15 @@ void AddToChecksum(Checksum& sum, const unsigned char* bytes, std::size_t size, 
 // it, so a journal with bytes but no sound header, or with a sound frame after a broken one, was damaged: the commits
 // that it drops are play that would be lost unseen.
 void CheckJournal(const fs::path& journal) {
-    const std::optional<std::string> bytes = ReadFile(journal);
-    if (!bytes || bytes->empty()) return;
-    const auto* header = reinterpret_cast<const unsigned char*>(bytes->data());
+    if (!exists(symlink_status(journal))) return;
     const auto damaged = [&](const char* part) {
         return DatabaseError(fmt::format("{}: {} of the journal is damaged", journal.string(), part));
     };
+    // A pipe would stall the start, and a device or a file far larger than any journal of ours would fill the memory.
+    const std::optional<std::string> bytes = ReadRegularFile(journal, kMostJournalBytes);
+    if (!bytes) throw damaged("the file");
+    if (bytes->empty()) return;
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes->data());
     if (bytes->size() < 32) throw damaged("the header");
     const uint32_t magic = ReadWord(header, true);
     const bool bigEndian = magic & 1;
@@ -330,7 +335,8 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
                 CheckJournal(journal);
                 CheckWritable(journal);
             } catch (const std::runtime_error&) {
-                KeepOlderState(file);
+                // The database would read a journal that is no file the same way, and stall or fill the memory.
+                if (!exists(symlink_status(journal)) || is_regular_file(journal)) KeepOlderState(file);
                 throw;
             }
         }
@@ -342,8 +348,8 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
     }
 }
 
-// What the database still gives of a save whose journal has lost commits: played only when its copy cannot be read
-// either, as an older state is better than none.
+// What the database still gives of a save whose journal has lost commits: played when its copy cannot be read, or has
+// not come as far, as an older state is better than none.
 void SaveFile::KeepOlderState(const fs::path& file) {
     try {
         mOlder = Database(file).Read();
@@ -400,7 +406,9 @@ fs::path SaveFile::FreeShelf() {
 
 void SaveFile::StartAnew() {
     std::optional<Contents> copy = ReadIfSound(mFolder / kCopyName);
-    if (!copy && mOlder && !mOlder->values.empty()) copy = std::move(mOlder);
+    // What the save still holds has come further than the copy where the journal was written back into the file
+    // since the copy was taken.
+    if (mOlder && !mOlder->values.empty() && (!copy || mOlder->commits > copy->commits)) copy = std::move(mOlder);
     if (!Database::Create(mFolder / kSaveName, copy.value_or(Contents{}))) {
         throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
     }

@@ -45,7 +45,7 @@ private:
     std::optional<FileLock> mLock;
     std::unique_ptr<Database> mDatabase;
     std::string mDamage;
-    // The newest state that a save set aside still gave, for want of a copy.
+    // The newest state that a save set aside still gave, played where the copy is unreadable or older.
     std::optional<Contents> mOlder;
     bool mFailing = false;
 };

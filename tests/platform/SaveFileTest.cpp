@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,6 +155,26 @@ TEST_F(SaveFileTest, ASaveWhoseJournalHasLostCommitsIsSetAsideAndTheCopyIsPlayed
     }
 }
 
+TEST_F(SaveFileTest, ASaveWrittenBackPastItsCopyIsPlayedWhenItsJournalIsDamaged) {
+    PlayTwiceKilled();
+    // Enough commits for the journal to be written back into the file a few times; the copy holds gold 2.
+    InAnotherProcess([&] {
+        SaveFile save = Open();
+        for (int gold = 3; gold < 500; ++gold) {
+            if (!save.Commit({{"gold", gold}})) _exit(1);
+        }
+        _exit(0);
+    });
+    std::string journal = ReadFile(File("save.db-wal")).value();
+    journal.replace(0, 32, 32, '\0');
+    Overwrite("save.db-wal", journal);
+
+    const PrefMap played = Open().Load();
+    EXPECT_GT(std::get<int>(played.at("gold")), 2);
+    EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
+    EXPECT_EQ(Open().Load(), played);
+}
+
 TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
     struct Damage {
         const char* name;
@@ -302,6 +323,21 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
              // Readable by all, as a file of the player that is read-only.
              permissions(save.string() + "-wal",
                          fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "damaged/1", fs::file_type::regular},
+        // Reading either would stall the start or fill the memory.
+        {"journal that is a pipe",
+         [](const fs::path& save) {
+             const fs::path journal = save.string() + "-wal";
+             remove(journal);
+             ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
+         },
+         "damaged/1", fs::file_type::regular},
+        {"journal that leads to a device",
+         [](const fs::path& save) {
+             const fs::path journal = save.string() + "-wal";
+             remove(journal);
+             create_symlink("/dev/zero", journal);
          },
          "damaged/1", fs::file_type::regular},
     };
