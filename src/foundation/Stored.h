@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -75,26 +76,35 @@ std::vector<T> GetRecords(std::string_view key) {
     return items;
 }
 
-// The sound records of a JSON list, each made by `read`, keeping the first for each value of `rowOf`: a list that
-// repeats its rows would cost more with every load and every count. `sound` is cleared after any damage or repeat.
-template <class Read, class RowOf>
-auto GetRecordsByRow(std::string_view key, Read read, RowOf rowOf, bool& sound) {
+// The sound records of a JSON list, each made by `read`, keeping one for each value of `rowOf`: the first, or a later
+// one that `prefer` (kept, later) ranks above it. A list that repeats its rows would cost more with every load and
+// every count. `sound` is cleared after any damage or repeat.
+template <class Read, class RowOf, class Prefer>
+auto GetRecordsByRow(std::string_view key, Read read, RowOf rowOf, Prefer prefer, bool& sound) {
     using T = std::remove_cvref_t<std::invoke_result_t<Read, const Json&>>;
     using Row = std::remove_cvref_t<std::invoke_result_t<RowOf, const T&>>;
     std::vector<T> items;
-    std::set<Row> seen;
+    std::map<Row, size_t> seen;
     int repeats = 0;
     sound = ReadRecords(key, [&](const Json& record) {
         T item = std::invoke(read, record);
-        if (seen.insert(std::invoke(rowOf, item)).second) {
+        const auto [found, added] = seen.try_emplace(std::invoke(rowOf, item), items.size());
+        if (added) {
             items.push_back(std::move(item));
-        } else {
-            ++repeats;
+            return;
         }
+        ++repeats;
+        if (std::invoke(prefer, items[found->second], item)) items[found->second] = std::move(item);
     });
     if (repeats > 0) ReportRepeats(key, repeats);
     sound = sound && repeats == 0;
     return items;
+}
+
+template <class Read, class RowOf>
+auto GetRecordsByRow(std::string_view key, Read read, RowOf rowOf, bool& sound) {
+    return GetRecordsByRow(
+        key, read, rowOf, [](const auto&, const auto&) { return false; }, sound);
 }
 
 // The same, each record made into a T by its constructor.

@@ -237,7 +237,7 @@ TEST_F(PlayerSave, ADamagedItemNeverKeepsTheRestFromLoading) {
     }
 }
 
-TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
+TEST_F(PlayerSave, AStoredListKeepsOneRecordOfEachRow) {
     const ShopData* const oncePerPlayer = ShopTable::GetData(1);
     ShopStorageManager::Instance().Purchase(oncePerPlayer);
     const std::tuple<std::string_view, const char*, int> lists[] = {
@@ -263,6 +263,15 @@ TEST_F(PlayerSave, AStoredListKeepsTheFirstRecordOfEachRow) {
         Restart();
         EXPECT_EQ(Prefs::GetString(key), sound);
     }
+    EXPECT_FALSE(ShopStorageManager::Instance().Valid(oncePerPlayer));
+
+    // Of an offer stored twice, the purchases count even when a record without them comes first.
+    Json::List purchases = Json::Parse(Prefs::GetString(Config::SAVE_SHOP_STORAGE_KEY)).AsList();
+    Json::Map untaken = purchases.front().AsMap();
+    std::ranges::find(untaken, "Count", &Json::Member::name)->value = 0;
+    purchases.insert(purchases.begin(), Json(std::move(untaken)));
+    Prefs::SetString(Config::SAVE_SHOP_STORAGE_KEY, Json(purchases).Dump());
+    Restart();
     EXPECT_FALSE(ShopStorageManager::Instance().Valid(oncePerPlayer));
 }
 

@@ -50,11 +50,12 @@ void ShopStorageManager::Purchase(const ShopData* data) {
 
 void ShopStorageManager::LoadDatas() {
     mPurchases.clear();
-    // A later repeat of an offer with fewer purchases would make a limited offer buyable again.
+    // Of an offer stored twice, the record with more purchases counts, so that a repeat never makes a limited offer
+    // buyable again.
     bool sound = true;
     const auto offers = Stored::GetRecordsByRow(
         Config::SAVE_SHOP_STORAGE_KEY, &ShopStorageData::FromRecord, [](const auto& offer) { return offer.first; },
-        sound);
+        [](const auto& kept, const auto& later) { return later.second.count > kept.second.count; }, sound);
     mPurchases.insert(offers.begin(), offers.end());
     if (!sound) SaveDatas();
 }
