@@ -267,7 +267,8 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
         mLock.emplace(lock);
     }
     if (mLock->Result() == FileLock::State::Taken) {
-        throw std::runtime_error(fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
+        throw SaveInUse(SaveInUse::By::Game,
+                        fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
     }
     if (mLock->Result() == FileLock::State::Unavailable) {
         throw std::runtime_error(fmt::format("A save cannot be kept in {}: {} cannot be opened ({}).", mFolder.string(),

@@ -4,9 +4,24 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/base/Prefs.h"
 #include "platform/Files.h"
+
+// Another process has the save: a second copy of the game, or another program that holds the file open. Nothing has
+// been touched.
+class SaveInUse final : public std::runtime_error {
+public:
+    enum class By { Game, OtherProgram };
+
+    SaveInUse(By by, const std::string& message) : std::runtime_error(message), mBy(by) {}
+
+    By Holder() const { return mBy; }
+
+private:
+    By mBy;
+};
 
 // The preferences on disk: the SQLite file save.db, and last-good.db, a copy taken at each sound start. Both count
 // their commits, in the header and in a row, so that a save which has lost some of them is known by being behind its
@@ -14,7 +29,7 @@
 // `Notices`.
 class SaveFile final : public PreferenceStorage {
 public:
-    // Throws when another process is playing this save, or when the folder cannot be used at all.
+    // Throws `SaveInUse` when another process has this save, and a runtime error when the folder cannot be used at all.
     explicit SaveFile(std::filesystem::path folder);
     ~SaveFile() override;
 
