@@ -17,6 +17,16 @@ if((CMAKE_BUILD_TYPE STREQUAL Release OR VELLORAN_SANITIZE)
         -Wno-maybe-uninitialized)
 endif()
 
+# The hardening that Debian asks of a package: checked buffer functions, relocations resolved at start and then made
+# read-only, and a program that loads at a random address. The sanitizers bring checks and a layout of their own.
+if(CMAKE_BUILD_TYPE STREQUAL Release AND NOT VELLORAN_SANITIZE)
+    add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+    add_link_options(-Wl,-z,relro,-z,now)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported()
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache.

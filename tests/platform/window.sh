@@ -79,7 +79,7 @@ desktop=$!
 
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv "$work/installed" "$work/moved"
-velloran=$work/moved/bin/velloran
+velloran=$work/moved/games/velloran
 [[ -f $work/moved/share/applications/org.velloran.velloran.desktop ]] || fail "no desktop entry"
 cd /
 
