@@ -13,6 +13,9 @@
 
 namespace {
 
+// What command-line programs exit with when they are called wrongly.
+constexpr int kUsageError = 2;
+
 void Play(const LaunchOptions& options) {
     PrepareLaunch(options);
     // In this order, a second instance shows no window and a missing display is the only complaint.
@@ -42,7 +45,15 @@ int main(int argc, char** argv) {
     commandLine.set_version_flag("--version", "Velloran " + std::string(ApplicationVersion()));
     commandLine.add_option("--data-dir", options.dataDir, "Keep the save and all other files here")->type_name("DIR");
     commandLine.add_option("--config", options.config, "Read further settings from this file")->type_name("FILE");
-    CLI11_PARSE(commandLine, argc, argv);
+    commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return app->get_name() + ": " + CLI::FailureMessage::simple(app, error);
+    });
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and the version are printed and succeed.
+        return commandLine.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kUsageError;
+    }
 
     try {
         Play(options);
