@@ -2,6 +2,7 @@
 #include <iostream>
 #include <random>
 
+#include "engine/base/Logging.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Application.h"
@@ -41,10 +42,12 @@ void Play(const LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     LaunchOptions options;
+    bool verbose = false;
     CLI::App commandLine("Velloran, an idle tycoon game.", "velloran");
     commandLine.set_version_flag("--version", "Velloran " + std::string(ApplicationVersion()));
     commandLine.add_option("--data-dir", options.dataDir, "Keep the save and all other files here")->type_name("DIR");
     commandLine.add_option("--config", options.config, "Read further settings from this file")->type_name("FILE");
+    commandLine.add_flag("--verbose", verbose, "Also log information, not only warnings and errors");
     commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
         return app->get_name() + ": " + CLI::FailureMessage::simple(app, error);
     });
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
         // Help and the version are printed and succeed.
         return commandLine.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kUsageError;
     }
+    SetShownLogLevel(verbose ? LogLevel::Info : LogLevel::Warning);
 
     try {
         Play(options);

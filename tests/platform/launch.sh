@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Checks what the program says on its terminal: launch.sh BUILD_DIR
+# Checks what the program says on its terminal, on a virtual display: launch.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
 velloran=$build/velloran
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+export SDL_AUDIODRIVER=none
 
 fail() {
     echo "FAILED: $*"
@@ -20,8 +23,40 @@ for arguments in "--bogus" "--data-dir" "--config" "--data-dir $work --config" "
     [[ ! -s $work/out && $(head -c 10 "$work/err") == "velloran: " ]] ||
         fail "$arguments said: $(cat "$work/out" "$work/err")"
 done
-"$velloran" --help 2>"$work/err" | grep -q -- "--data-dir" || fail "--help does not list --data-dir"
+"$velloran" --help 2>"$work/err" | grep -q -- "--verbose" || fail "--help does not list --verbose"
 [[ ! -s $work/err ]] || fail "--help wrote to standard error"
 [[ $("$velloran" --version 2>&1) == "Velloran "[0-9]* ]] || fail "--version"
+
+# Plays until the title has shown, by when every line of the start has been logged, then quits. Prints the log.
+logged() {
+    local folder=$work/$1 tries
+    shift
+    mkdir "$folder"
+    "$@" --data-dir "$folder" 2>"$folder.log" &
+    game=$!
+    for ((tries = 0; tries < 600; ++tries)); do
+        grep -qs "analytics (started)" "$folder/cache/reports.log" && break
+        kill -0 "$game" 2>/dev/null || fail "$* ended early: $(<"$folder.log")"
+        sleep 0.2
+    done
+    kill -TERM "$game"
+    wait "$game" || fail "$* did not quit cleanly: $(<"$folder.log")"
+    game=
+    cat "$folder.log"
+}
+
+# Each line that the start logs for information.
+start_lines=("info: Conversion data: {\"status\":\"Organic\"}" "info: Conversion data: Organic Install"
+    "info: Foward" "info: reverse")
+
+quiet=$(logged quiet "$velloran")
+[[ $quiet != *"info: "* ]] || fail "the game logged for information by default: $quiet"
+[[ $quiet == *"warning: There is no sound device"* ]] || fail "a warning went unseen: $quiet"
+verbose=$(logged verbose "$velloran" --verbose)
+driven=$("$build/velloran-drive" --data-dir "$work/driven" <<<$'start\nwait 10' 2>&1 >/dev/null)
+for line in "${start_lines[@]}"; do
+    [[ $verbose == *"$line"* ]] || fail "--verbose did not log \"$line\": $verbose"
+    [[ $driven == *"$line"* ]] || fail "the driver did not log \"$line\": $driven"
+done
 
 echo "passed"
