@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/EventLoop.h"
 #include "platform/Launch.h"
+#include "platform/SaveFile.h"
 #include "platform/UserFolders.h"
 #include "platform/Version.h"
 #include "ui/localisation/LangPack.h"
@@ -17,7 +18,14 @@ namespace {
 // What command-line programs exit with when they are called wrongly.
 constexpr int kUsageError = 2;
 
-void Play(const LaunchOptions& options) {
+// Says what happened, as a game that never started has not stopped.
+std::string ErrorTitle(const std::exception& error, bool started) {
+    const auto* inUse = dynamic_cast<const SaveInUse*>(&error);
+    if (inUse && inUse->Holder() == SaveInUse::By::Game) return "Velloran is already running";
+    return started ? "Velloran has stopped" : "Velloran cannot start";
+}
+
+void Play(const LaunchOptions& options, bool& started) {
     PrepareLaunch(options);
     // In this order, a second instance shows no window and a missing display is the only complaint.
     auto save = std::make_unique<SaveFile>(UserFolders::Data());
@@ -27,6 +35,7 @@ void Play(const LaunchOptions& options) {
 
     GameRandom() = RandomSource(std::random_device()());
     bool saved = false;
+    started = true;
     try {
         Scenes::Load(Application::kFirstScene);
         RunEventLoop(application);
@@ -59,13 +68,14 @@ int main(int argc, char** argv) {
     }
     SetShownLogLevel(verbose ? LogLevel::Info : LogLevel::Warning);
 
+    bool started = false;
     try {
-        Play(options);
+        Play(options, started);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "velloran: " << error.what() << '\n';
         // Whoever started the game from a menu sees no standard error.
-        Window::ShowError(error.what());
+        Window::ShowError(ErrorTitle(error, started), error.what());
         return EXIT_FAILURE;
     }
 }

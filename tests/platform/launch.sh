@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Checks what the program says on its terminal, on a virtual display: launch.sh BUILD_DIR
+# Checks what the program says on its terminal and in its error box, on a virtual display: launch.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
 velloran=$build/velloran
 work=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+box=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; [[ -z $box ]] || kill -KILL "$box" 2>/dev/null; rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=none
 
@@ -58,5 +59,37 @@ for line in "${start_lines[@]}"; do
     [[ $verbose == *"$line"* ]] || fail "--verbose did not log \"$line\": $verbose"
     [[ $driven == *"$line"* ]] || fail "the driver did not log \"$line\": $driven"
 done
+
+# A save held as the first copy of the game holds it.
+mkdir "$work/held"
+exec {lock}>"$work/held/save.lock"
+flock --nonblock "$lock"
+
+# The box that tells that the game is already running, if it is shown. xdotool does not match the box's name.
+box_window() {
+    xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "Velloran is already running".*/\1/p'
+}
+
+# Starts a second copy, which tells so in a box. Finds the box's process.
+second_copy() {
+    local tries
+    "$velloran" --data-dir "$work/held" {lock}>&- 2>"$work/second.log" &
+    game=$!
+    for ((tries = 0; tries < 300; ++tries)); do
+        [[ -z $(box_window) ]] || break
+        kill -0 "$game" 2>/dev/null || fail "the second copy showed no box: $(<"$work/second.log")"
+        sleep 0.2
+    done
+    [[ -n $(box_window) ]] || fail "the second copy showed no box in time"
+    box=$(pgrep -P "$game") || fail "the box has no process of its own"
+}
+
+second_copy
+xdotool key --window "$(box_window)" Return
+status=0
+wait "$game" || status=$?
+game=
+((status == 1)) || fail "the second copy exited with status $status once its box was closed"
+box=
 
 echo "passed"

@@ -214,11 +214,11 @@ std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
     return window;
 }
 
-void Window::ShowError(const std::string& message) {
+void Window::ShowError(const std::string& title, const std::string& message) {
     const SdlSubsystem video(SDL_INIT_VIDEO);
     const std::string_view driver = video.IsRunning() ? SDL_GetCurrentVideoDriver() : "dummy";
     if (driver == "offscreen" || driver == "dummy") return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velloran has stopped", message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 std::unique_ptr<Window> Window::Offscreen(IVec2 size) {
