@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks what the program says on its terminal and in its error box, on a virtual display: launch.sh BUILD_DIR
+# Checks what the program says on its terminal and in its error box, and that a box ends with its game, on a virtual
+# display: launch.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
 velloran=$build/velloran
@@ -84,6 +85,26 @@ second_copy() {
     box=$(pgrep -P "$game") || fail "the box has no process of its own"
 }
 
+# Whether a process has ended, even if nobody has collected its status.
+ended() {
+    [[ ! -e /proc/$1 || $(ps -o stat= -p "$1") == Z* ]]
+}
+
+no_box() {
+    [[ -z $(box_window) ]]
+}
+
+# Waits until a command succeeds, as it must within ten seconds.
+until_holds() {
+    local failure=$1 tries
+    shift
+    for ((tries = 0; tries < 50; ++tries)); do
+        "$@" && return
+        sleep 0.2
+    done
+    fail "$failure"
+}
+
 second_copy
 xdotool key --window "$(box_window)" Return
 status=0
@@ -92,4 +113,22 @@ game=
 ((status == 1)) || fail "the second copy exited with status $status once its box was closed"
 box=
 
+second_copy
+kill -KILL "$game"
+{ wait "$game"; } 2>/dev/null || true
+game=
+until_holds "the box outlived a game that was killed" ended "$box"
+until_holds "the box's window outlived a game that was killed" no_box
+box=
+
+second_copy
+kill -TERM "$game"
+until_holds "SIGTERM did not end a game that shows a box" ended "$game"
+status=0
+wait "$game" || status=$?
+game=
+((status == 128 + 15)) || fail "the game that showed a box exited with status $status on SIGTERM"
+until_holds "the box outlived a game that SIGTERM ended" ended "$box"
+until_holds "the box's window outlived a game that SIGTERM ended" no_box
+box=
 echo "passed"
