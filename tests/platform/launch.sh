@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks what the program says on its terminal and in its error box, and that a box ends with its game, on a virtual
-# display: launch.sh BUILD_DIR
+# Checks what the game and its driver say on the terminal, what the game says in its error box, and that a box ends
+# with its game, on a virtual display: launch.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
 velloran=$build/velloran
@@ -60,6 +60,17 @@ for line in "${start_lines[@]}"; do
     [[ $verbose == *"$line"* ]] || fail "--verbose did not log \"$line\": $verbose"
     [[ $driven == *"$line"* ]] || fail "the driver did not log \"$line\": $driven"
 done
+
+# The driver's start stops at a table that hides the game's own and fails its check.
+mkdir -p "$work/assets/tables"
+awk -F '\t' -v OFS='\t' 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "EnchantPriceCost") at = i } NR == 4 { $at = -1 } 1' \
+    "$build/assets/tables/Enchants.tsv" >"$work/assets/tables/Enchants.tsv"
+expected="velloran-drive: tables/Enchants.tsv:4: EnchantPriceCost -1 is negative."
+status=0
+"$build/velloran-drive" --data-dir "$work/replaced" --assets "$work/assets" <<<start >"$work/out" 2>"$work/err" ||
+    status=$?
+[[ $status == 1 && ! -s $work/out && $(<"$work/err") == "$expected" ]] ||
+    fail "the driver started on a table that fails its check: $status $(cat "$work/out" "$work/err")"
 
 # A save held as the first copy of the game holds it.
 mkdir "$work/held"
