@@ -9,7 +9,8 @@
 #include "engine/base/Assets.h"
 #include "foundation/ConfigTable.h"
 #include "foundation/Util.h"
-#include "foundation/tables/TableCheck.h"
+#include "foundation/tables/GameTables.h"
+#include "platform/Files.h"
 #include "player/AdvertisementTable.h"
 #include "player/AttendanceManager.h"
 #include "player/Award.h"
@@ -18,15 +19,9 @@
 #include "player/missions/TimeMission.h"
 #include "player/rewards/RewardPoolTable.h"
 #include "player/shop/ShopTable.h"
-#include "player/tutorial/TutorialTable.h"
-#include "scene/guests/GuestTable.h"
 #include "tests/support/PlayerFixture.h"
+#include "tools/driver/Driver.h"
 #include "ui/localisation/LangPack.h"
-#include "world/buildings/BuildingTable.h"
-#include "world/buildings/EnchantTable.h"
-#include "world/landscapes/LandScapeTable.h"
-#include "world/streets/Property.h"
-#include "world/streets/StreetTable.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -54,50 +49,13 @@ bool HasOneEntryPerCurrency(const RewardPoolData& pool) {
     return currencies.size() == pool.RewardTypes.size();
 }
 
-const TableCheck::Rules kBuildingRules{.references = {{"OpenStreetIndex", TableCheck::RowOf<StreetTable>()}}};
-const TableCheck::Rules kEnchantRules;
-const TableCheck::Rules kRewardPoolRules{.rates = {"RewardRates"}, .notes = {"Note"}};
-
-std::vector<std::string> ConfigProblems(std::string_view text) {
-    const TableCheck::Rules rules{
-        .rates = {"GuestIDRates", "BasicGacha1to3StarRates", "RareGacha3to5StarRates", "StreetGuestRandomValue",
-                  "ADViewRates", "GiftBallonDefaultRareRate", "TimeMissionRandomValueRate"},
-        .references = {{"StreetReStartLimitID", TableCheck::RowOf<StreetTable>()}}};
-    return TableCheck::Problems(
-        ConfigTable::tableName, text, [](const JSONObject& row) { ConfigTable().InsertData(row); }, rules);
-}
-
 // Each shipped table, read by its own rows.
 std::vector<std::string> ShippedTableProblems() {
-    using TableCheck::ProblemsOf;
-    using TableCheck::RowOf;
-    const TableCheck::Rules rewardPools{.references = {{"RewardPoolID", RowOf<RewardPoolTable>()}}};
-    TableCheck::Rules timeMissions = rewardPools;
-    timeMissions.signedColumns = {"IncreaseGoal", "TargetID"};
-    const auto defaultBuildings = RowOf<BuildingTable>();
-    const std::vector<std::vector<std::string>> problems = {
-        ProblemsOf<GuestTable>(),
-        ConfigProblems(DataTable::ReadResource(ConfigTable::tableName).value_or("")),
-        ProblemsOf<RewardPoolTable>(kRewardPoolRules),
-        ProblemsOf<BuildingTable>(kBuildingRules),
-        ProblemsOf<StreetTable>(
-            {.signedColumns = {"GuestDefaultBadLimit"},
-             .references = {{"DefaultBuilding_ID_B", defaultBuildings}, {"DefaultBuilding_ID_T", defaultBuildings}}}),
-        ProblemsOf<EnchantTable>(kEnchantRules),
-        ProblemsOf<MarketingTable>(),
-        ProblemsOf<LandScapeEnchantsTable>(),
-        ProblemsOf<LandScapeTable>(),
-        ProblemsOf<TimeMissionTable>(timeMissions),
-        ProblemsOf<MissionTable>(rewardPools),
-        ProblemsOf<ShopTable>(rewardPools),
-        ProblemsOf<AdvertisementTable>(),
-        ProblemsOf<TutorialTable>(
-            {.signedColumns = {"NextID", "Phase"}, .references = {{"NextID", RowOf<TutorialTable>({-1})}}}),
-        ProblemsOf<AwardTable>(),
-        ProblemsOf<PropertyTable>(),
-    };
     std::vector<std::string> all;
-    for (const auto& table : problems) all.insert(all.end(), table.begin(), table.end());
+    for (const std::string_view table : GameTables::Names()) {
+        const auto problems = GameTables::Problems(table, DataTable::ReadResource(table).value_or(""));
+        all.insert(all.end(), problems.begin(), problems.end());
+    }
     return all;
 }
 
@@ -135,16 +93,14 @@ TEST_F(ShippedTables, EachTableReadsAsItsRowsMeanIt) {
 
 // Each damage, found at its file and line.
 TEST_F(ShippedTables, TheCheckFindsWhatTheLoaderRunsOn) {
-    const auto damaged = []<class Table>(std::type_identity<Table>, std::string_view column, size_t line,
-                                         std::string_view cell, const TableCheck::Rules& rules = {}) {
-        return TableCheck::Problems(Table::tableName, Damaged(Table::tableName, column, line, cell),
-                                    TableCheck::RowsOf<Table>(), rules);
+    const auto damaged = [](std::string_view table, std::string_view column, size_t line, std::string_view cell) {
+        return GameTables::Problems(table, Damaged(table, column, line, cell));
     };
     const auto buildings = [&](std::string_view column, std::string_view cell) {
-        return damaged(std::type_identity<BuildingTable>(), column, 3, cell, kBuildingRules);
+        return damaged("Buildings", column, 3, cell);
     };
     const auto enchants = [&](std::string_view column, std::string_view cell) {
-        return damaged(std::type_identity<EnchantTable>(), column, 4, cell, kEnchantRules);
+        return damaged("Enchants", column, 4, cell);
     };
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {buildings("BasicPrice", kNoColumn), "tables/Buildings.tsv:1: The column BasicPrice is missing."},
@@ -158,14 +114,58 @@ TEST_F(ShippedTables, TheCheckFindsWhatTheLoaderRunsOn) {
         {buildings("BuildTime", "-10"), "tables/Buildings.tsv:3: BuildTime -10 is negative."},
         {enchants("EnchantPriceCost", "-1000000"), "tables/Enchants.tsv:4: EnchantPriceCost -1000000 is negative."},
         {enchants("EnchantSeatCost", "x"), "tables/Enchants.tsv:4: EnchantSeatCost \"x\" is not a whole number."},
-        {damaged(std::type_identity<RewardPoolTable>(), "RewardValues", 3, "-100000", kRewardPoolRules),
+        {damaged("RewardPools", "RewardValues", 3, "-100000"),
          "tables/RewardPools.tsv:3: RewardValues -100000 is negative."},
-        {damaged(std::type_identity<AwardTable>(), "RewardDiaValue", 2, "-500"),
-         "tables/Award.tsv:2: RewardDiaValue -500 is negative."},
-        {ConfigProblems(Damaged("Config", "ADViewRates", 2, "0.6/1.25")),
+        {damaged("Award", "RewardDiaValue", 2, "-500"), "tables/Award.tsv:2: RewardDiaValue -500 is negative."},
+        {damaged("Config", "ADViewRates", 2, "0.6/1.25"),
          "tables/Config.tsv:2: ADViewRates 1.25 is a rate outside 0 to 1."},
+        {damaged("Config", "StreetGuestIntervalOfBuildingCount", 2, "4/3/0/2/1"),
+         "tables/Config.tsv:2: StreetGuestIntervalOfBuildingCount 0 is not above 0."},
     };
     for (const auto& [problems, expected] : cases) EXPECT_THAT(problems, ElementsAre(expected));
+}
+
+// Tables that hide the shipped ones are checked at the start, as the tests check the shipped ones.
+TEST(ReplacedTables, OneThatFailsItsCheckStopsTheStartAtItsFileAndLine) {
+    struct Damage {
+        std::string_view table, column;
+        size_t line;
+        std::string_view cell, problem;
+    };
+    const Damage damages[] = {
+        {"Enchants", "EnchantPriceCost", 4, "-1000000",
+         "tables/Enchants.tsv:4: EnchantPriceCost -1000000 is negative."},
+        {"Enchants", "EnchantSeatCost", 4, "x", "tables/Enchants.tsv:4: EnchantSeatCost \"x\" is not a whole number."},
+        {"Buildings", "BasicPrice", 0, kNoColumn, "tables/Buildings.tsv:1: The column BasicPrice is missing."},
+        {"Buildings", "BasicPrice", 3, "abc",
+         "tables/Buildings.tsv:3: BasicPrice \"abc\" is not a 32-bit whole number."},
+        {"Buildings", "BasicPrice", 3, "-160", "tables/Buildings.tsv:3: BasicPrice -160 is negative."},
+        {"Buildings", "Multiple_UpgradePrice", 3, "NaN",
+         "tables/Buildings.tsv:3: Multiple_UpgradePrice \"NaN\" is not a finite number."},
+        {"Buildings", "Multiple_UpgradePrice", 3, "1e40",
+         "tables/Buildings.tsv:3: Multiple_UpgradePrice \"1e40\" is not a finite number."},
+        {"Config", "StreetGuestIntervalOfBuildingCount", 2, "4/3/0/2/1",
+         "tables/Config.tsv:2: StreetGuestIntervalOfBuildingCount 0 is not above 0."},
+    };
+    const auto start = [](const std::string& table, const std::string& text) {
+        const TemporaryFolder assets;
+        const TemporaryFolder data;
+        WriteFileAtomically(assets.Path() / DataTable::ResourcePath(table), text);
+        Driver::Options options;
+        options.dataDir = data.Path();
+        options.assets = assets.Path();
+        Driver driver(options);
+        driver.Quit();
+        return !is_empty(data.Path());
+    };
+    for (const auto& [table, column, line, cell, problem] : damages) {
+        SCOPED_TRACE(problem);
+        EXPECT_THAT([&] { start(std::string(table), Damaged(table, column, line, cell)); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(std::string(problem))));
+    }
+    for (const std::string_view table : {"Enchants", "Buildings", "Config"}) {
+        EXPECT_TRUE(start(std::string(table), DataTable::ReadResource(table).value())) << table;
+    }
 }
 
 TEST_F(ShippedTables, CellsArePlainIdsUniqueAndNamesTranslated) {

@@ -24,7 +24,7 @@ refuses() {
     refused=$!
     for ((tries = 0; tries < 300; ++tries)); do
         kill -0 "$refused" 2>/dev/null || break
-        box=$(xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "Velloran has stopped".*/\1/p')
+        box=$(xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "Velloran [a-z ]+".*/\1/p')
         [[ -z $box ]] || break
         sleep 0.2
     done

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/tables/GameTables.h"
 #include "platform/Application.h"
 #include "platform/UserFolders.h"
 #include "platform/devices/SilentSpeaker.h"
@@ -38,6 +39,7 @@ void LookForProblems() {
 
 Driver::Driver(const Options& options) : mShow(options.show) {
     PrepareLaunch(options);
+    if (!options.assets.empty()) GameTables::CheckReplacements(options.assets);
     WallClock::Set(options.clock);
     GameRandom() = RandomSource(options.seed);
     AdNetwork::SetEnding(AdEnding::Reward);

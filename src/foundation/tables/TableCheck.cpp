@@ -130,7 +130,8 @@ private:
         if (!ReadsAs(cell, kind)) {
             return Add(line, Format("{0} \"{1}\" is not {2}.", column, CellText(line, column), KindName(kind)));
         }
-        const bool hasRule = mRules.rates.contains(column) || mRules.references.contains(column);
+        const bool hasRule =
+            mRules.rates.contains(column) || mRules.positive.contains(column) || mRules.references.contains(column);
         // A reader may split a cell of numbers as texts and read each itself.
         const bool asTexts = kind == Kind::Text || kind == Kind::Texts;
         const auto numbers = Numbers(cell, hasRule && asTexts ? Kind::Floats : kind);
@@ -138,7 +139,9 @@ private:
             return Add(line, Format("{0} \"{1}\" is not a list of numbers.", column, CellText(line, column)));
         }
         for (const double number : *numbers) {
-            if (number < 0 && !mRules.signedColumns.contains(column)) {
+            if (mRules.positive.contains(column)) {
+                if (number <= 0) Add(line, Format("{0} {1} is not above 0.", column, number));
+            } else if (number < 0 && !mRules.signedColumns.contains(column)) {
                 Add(line, Format("{0} {1} is negative.", column, number));
             }
             if (mRules.rates.contains(column) && (number < 0 || number > 1)) {

@@ -10,17 +10,19 @@
 #include "foundation/JSONObject.h"
 #include "foundation/tables/DataTable.h"
 
-// A check of a table against its own row reader, for the shipped data: the loader itself takes a missing column or an
-// unreadable cell as its default, and would run on it. The check watches which columns the reader asks for and as what,
-// and finds a column that the reader never reads or that the table lacks, a cell that does not read as the kind its
-// reader asks for, a negative number in a column not declared signed, a rate outside 0 to 1 and an id that names no
-// row.
+// A check of a table against its own row reader, for the shipped data and for a table that replaces it: the loader
+// itself takes a missing column or an unreadable cell as its default, and would run on it. The check watches which
+// columns the reader asks for and as what, and finds a column that the reader never reads or that the table lacks, a
+// cell that does not read as the kind its reader asks for, a negative number in a column not declared signed, a number
+// that is not above 0 where it must be, a rate outside 0 to 1 and an id that names no row.
 namespace TableCheck {
 
 // What a table's reader cannot tell.
 struct Rules {
     // Columns of chances, each value from 0 to 1.
     std::set<std::string, std::less<>> rates;
+    // Columns whose numbers lie above 0, as the seconds between two guests.
+    std::set<std::string, std::less<>> positive;
     // Columns whose numbers may lie below 0, as -1 for "none". No price, amount, reward or time of play is ever
     // negative.
     std::set<std::string, std::less<>> signedColumns;
@@ -43,12 +45,6 @@ ReadRow RowsOf() {
         typename Table::RowType row;
         row.Init(data);
     };
-}
-
-// The same for the built-in table, read by its table class's rows.
-template <class Table>
-std::vector<std::string> ProblemsOf(const Rules& rules = {}) {
-    return Problems(Table::tableName, DataTable::ReadResource(Table::tableName).value_or(""), RowsOf<Table>(), rules);
 }
 
 // A reference to the rows of a table, with ids that mean "none".

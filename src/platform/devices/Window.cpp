@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <future>
 #include <semaphore>
 #include <stdexcept>
@@ -33,6 +37,17 @@ Surface NewSurface(IVec2 size, Uint32 format) {
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+// The process that shows an error box, while it does.
+pid_t gBoxOwner = 0;
+
+// Runs in each child forked while a box shows, which is the box: it ends when its owner does.
+void EndWithTheBoxOwner() {
+    if (gBoxOwner == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The owner may have ended before the request was made.
+    if (getppid() != gBoxOwner) _exit(EXIT_FAILURE);
 }
 
 // What of each display a window may cover.
@@ -214,11 +229,18 @@ std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
     return window;
 }
 
-void Window::ShowError(const std::string& message) {
+void Window::ShowError(const std::string& title, const std::string& message) {
+    // SDL would turn SIGTERM and SIGINT into events, which nobody reads while the box waits.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const SdlSubsystem video(SDL_INIT_VIDEO);
     const std::string_view driver = video.IsRunning() ? SDL_GetCurrentVideoDriver() : "dummy";
     if (driver == "offscreen" || driver == "dummy") return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velloran has stopped", message.c_str(), nullptr);
+
+    // SDL forks to draw the box, or to run zenity on Wayland, and the child would outlive a game that is killed.
+    static const bool followed = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
+    if (followed) gBoxOwner = getpid();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    gBoxOwner = 0;
 }
 
 std::unique_ptr<Window> Window::Offscreen(IVec2 size) {

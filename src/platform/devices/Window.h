@@ -24,7 +24,7 @@ public:
     static std::unique_ptr<Window> Offscreen(IVec2 size);
     // Tells of an error that ends the game in a box of its own, and returns once it is closed. Where there is no
     // display it shows nothing.
-    static void ShowError(const std::string& message);
+    static void ShowError(const std::string& title, const std::string& message);
 
     IVec2 ScreenSize() const override;
     std::unique_ptr<Image> OpenImage(const std::filesystem::path& file) override;
