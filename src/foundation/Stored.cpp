@@ -41,12 +41,12 @@ std::optional<int> Stored::Within(std::string_view key, int value, int least, in
     return std::nullopt;
 }
 
-int Stored::GetInt(std::string_view key, int fallback, int least, int most) {
-    return Within(key, Prefs::GetInt(key, fallback), least, most).value_or(fallback);
+int Stored::GetInt(std::string_view key, IntRange range) {
+    return Within(key, Prefs::GetInt(key, range.fallback), range.least, range.most).value_or(range.fallback);
 }
 
 int Stored::GetCount(std::string_view key) {
-    return GetInt(key, 0, 0, std::numeric_limits<int>::max());
+    return GetInt(key, {.fallback = 0, .least = 0, .most = std::numeric_limits<int>::max()});
 }
 
 std::vector<int> Stored::GetInts(std::string_view key) {

@@ -27,8 +27,17 @@ void SetFlag(std::string_view key, bool flag);
 
 // The value when it lies within `least` to `most`, the bounds of what play can reach; none, logged, for one outside.
 std::optional<int> Within(std::string_view key, int value, int least, int most);
-// The fallback also stands for a value outside `least` to `most`.
-int GetInt(std::string_view key, int fallback, int least, int most);
+
+// The integers that play stores under a key, and the one that its reader takes for any other and for none. The reader
+// and the check of a backup ask the same range.
+struct IntRange {
+    int fallback = 0;
+    int least = 0;
+    int most = 0;
+
+    bool Holds(int64_t value) const { return value >= least && value <= most; }
+};
+int GetInt(std::string_view key, IntRange range);
 // 0 or more.
 int GetCount(std::string_view key);
 

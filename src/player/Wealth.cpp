@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Prefs.h"
+#include "engine/base/Text.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/missions/MissionManager.h"
@@ -91,12 +92,19 @@ void Wealth::LoadGoldData() {
     mGold = LoadBalance(Config::SAVE_GOLD_KEY, kStartingGold);
 }
 
+// An absent key reads as on a fresh game, also after a restore that leaves it unset.
 void Wealth::LoadDiamondData() {
-    mDiamond = LoadBalance(Config::SAVE_CASH_KEY, mDiamond);
+    mDiamond = LoadBalance(Config::SAVE_CASH_KEY, 0);
 }
 
 void Wealth::LoadTicketData() {
-    mTicket = LoadBalance(Config::SAVE_HEART_KEY, mTicket);
+    mTicket = LoadBalance(Config::SAVE_HEART_KEY, 0);
+}
+
+std::optional<int64_t> Wealth::ReadBalance(std::string_view text) {
+    const std::optional<int64_t> amount = ParseInt64(text);
+    if (amount && *amount >= 0) return amount;
+    return std::nullopt;
 }
 
 std::string_view Wealth::GetStringWealth(WealthType type) {

@@ -199,7 +199,11 @@ TEST_F(DamagedSave, ABackupIsRestoredOrRefusedWhole) {
     EnterGame();
     const std::string text = VLUtil::GetDataBackUp();
     const PrefMap sound = BackupText::Read(text).value();
-    const auto differs = [](const auto& item) { return Prefs::All().at(item.first) != item.second; };
+    // A member may also be left unset.
+    const auto differs = [](const auto& item) {
+        const auto restored = Prefs::All().find(item.first);
+        return restored == Prefs::All().end() || restored->second != item.second;
+    };
     const Json::Map members = Json::Parse(text).AsMap();
     for (size_t index = 0; index < members.size(); ++index) {
         for (const Damage& damage : kDamages) {

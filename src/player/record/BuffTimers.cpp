@@ -98,14 +98,15 @@ void BuffTimers::SaveInifinityAuto() const {
     Prefs::SetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, m_AutoTouchPurchase);
 }
 
-int BuffTimers::MostAutoTouchLevel() {
+Stored::IntRange BuffTimers::AutoTouchLevelRange() {
     const std::optional<int> purchases = ShopTable::AutoTouchPurchaseLimit();
-    return purchases ? *purchases - 1 : std::numeric_limits<int>::max();
+    return {.fallback = kNotOwned,
+            .least = kNotOwned,
+            .most = purchases ? *purchases - 1 : std::numeric_limits<int>::max()};
 }
 
 void BuffTimers::LoadInifinityAuto() {
-    m_AutoTouchPurchase =
-        Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kNotOwned, kNotOwned, MostAutoTouchLevel());
+    m_AutoTouchPurchase = Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, AutoTouchLevelRange());
     SaveInifinityAuto();
 }
 

@@ -263,7 +263,7 @@ void StreetProgress::LoadReStartBuff() {
         // JSON has no infinity, so a backup that held one could never be restored.
         Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, mSellBuff);
     }
-    mSellCount = Stored::GetInt(Config::SAVE_REBIRTH_COUNT, 0, 0, kMostRebirths);
+    mSellCount = Stored::GetInt(Config::SAVE_REBIRTH_COUNT, kRebirthRange);
 }
 
 void StreetProgress::IsStreet7RewardCheck() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "foundation/Stored.h"
 #include "scene/guests/GuestSatisfaction.h"
 #include "world/buildings/BuildingTypes.h"
 
@@ -15,6 +16,7 @@ public:
     static constexpr int kMostRebirths = 100'000;
     // The most rebirth bonus that play can reach: the most rebirths, each of them from the last street.
     static float MostSellBuff();
+    static constexpr Stored::IntRange kRebirthRange{.fallback = 0, .least = 0, .most = kMostRebirths};
 
     // The open slots of both rows.
     int BuildingOpenSlotCount() const { return mBuildingSlotCounts_B + mBuildingSlotCounts_T; }
