@@ -150,13 +150,10 @@ Check RecordsOf() {
 // Records that the owner takes as they stand: written back, they hold the same numbers. An owner that brings a level or
 // a count back within what play reaches would otherwise restore something other than the backup.
 template <class Record>
-Check RecordsKeptAsStored(std::vector<std::string> numbers) {
+Check RecordsKeptAsStored(std::span<const std::string_view> numbers) {
     return Records([numbers](const Json& record) {
-        const Json written = Record{record}.getSaveData();
-        for (const std::string& name : numbers) {
-            if (ParseInt(record[name].ToText()).value_or(0) != written[name].AsInt()) {
-                throw JsonError(Format("{0} {1} lies beyond what play reaches", name, record[name].ToText()));
-            }
+        if (const auto name = Stored::TakenBack(record, Record{record}.getSaveData(), numbers)) {
+            throw JsonError(Format("{0} {1} lies beyond what play reaches", *name, record[*name].ToText()));
         }
     });
 }
@@ -184,8 +181,8 @@ std::vector<Item> Items() {
     ITEM(PURCASE_ITEM_NAME, "", Text(Name));
     ITEM(SAVE_BUILDING_DIASLOT_KEY, "", Text(Name));
     ITEM(SAVE_BUILDING_SLOT_KEY, "", Text(Numbers));
-    ITEM(SAVE_STREET_BUILDING_KEY, "", RecordsKeptAsStored<Building>({"GoldLevel", "SeatLevel", "WatingLevel"}));
-    ITEM(SAVE_LANDSCAPE_KEY, "", RecordsKeptAsStored<LandScape>({"CurrentCount"}));
+    ITEM(SAVE_STREET_BUILDING_KEY, "", RecordsKeptAsStored<Building>(Building::kStoredLevels));
+    ITEM(SAVE_LANDSCAPE_KEY, "", RecordsKeptAsStored<LandScape>(LandScape::kStoredCounts));
     ITEM(SAVE_BASIC_GACHA_COUNT, 0, Count());
     ITEM(SAVE_STREET_KEY, "", RecordsOf<Street>());
     ITEM(SAVE_SELECT_STREET_KEY, 1, RowId<StreetTable>(false));
@@ -215,7 +212,7 @@ std::vector<Item> Items() {
     ITEM(SAVE_REVIEW_WEB_VIEW, 0, Flag());
     ITEM(SAVE_EFFECT_ENABLED_KEY, 1, Flag());
     ITEM(SAVE_SLEEP_MODE_KEY, 1, Flag());
-    ITEM(SAVE_TUTORIAL_INDEX, -1, Whole(-1, kMostInt));
+    RANGED(SAVE_TUTORIAL_INDEX, TutorialManager::StepIndexRange());
     ITEM(SAVE_TUTORIAL_FIRST, 1, Flag());
     ITEM(SAVE_TUTORIAL_KEY, "", Records(TutorialManager::ReadStep));
     ITEM(SAVE_FIRST_ENTER_GAME_KEY, 0, Flag());

@@ -15,13 +15,14 @@
 #include "engine/base/Prefs.h"
 
 // The encodings of saved items on top of the preference store. A damaged item is logged and counts as missing, so that
-// it never keeps the rest of a save from loading.
+// it never keeps the rest of a save from loading. What a reader takes in its place is stored, so that the next backup
+// holds what was played rather than the damage.
 namespace Stored {
 
 void ReportDamage(std::string_view key, std::string_view reason);
 void ReportRepeats(std::string_view key, int repeats);
 
-// 1 or 0.
+// 1 or 0; any other number reads as 0.
 bool GetFlag(std::string_view key, bool fallback = false);
 void SetFlag(std::string_view key, bool flag);
 
@@ -52,7 +53,7 @@ void SetInt64(std::string_view key, int64_t value);
 // None for a text of one character or less; the earliest date or a zero span for one that does not parse.
 std::optional<DateTime> GetDate(std::string_view key);
 // For a date that an absence is measured from, where the earliest date would count as the longest absence: none also
-// for a text that does not parse.
+// for a text that does not parse, which is removed.
 std::optional<DateTime> GetKnownDate(std::string_view key);
 // The day on which something was last done, which play stores on that day: none when it is missing. One that does not
 // parse, or lies beyond both today and the day of `lastRun`, when the game last ran, could hide that it was done today,
@@ -76,6 +77,10 @@ void SetJson(std::string_view key, const Json& value);
 
 // Hands each record of a JSON list to `read`, and goes on past one for which it throws. False after any damage.
 bool ReadRecords(std::string_view key, const std::function<void(const Json&)>& read);
+// The first of `numbers` that `read`, the record that its owner made of `stored` as it would store it again, does not
+// hold as `stored` does: one that the owner took back within what play reaches.
+std::optional<std::string_view> TakenBack(const Json& stored, const Json& read,
+                                          std::span<const std::string_view> numbers);
 
 // The sound records of a JSON list, each made into a T by its constructor.
 template <class T>

@@ -18,7 +18,11 @@ bool Spend(int64_t& balance, int64_t price) {
 }
 
 int64_t LoadBalance(std::string_view key, int64_t whenAbsent) {
-    return Prefs::HasKey(key) ? std::max<int64_t>(Stored::GetInt64(key).value_or(0), 0) : whenAbsent;
+    if (!Prefs::HasKey(key)) return whenAbsent;
+    if (const std::optional<int64_t> balance = Wealth::ReadBalance(Prefs::GetString(key))) return *balance;
+    Stored::ReportDamage(key, "It is not an amount of 0 or more");
+    Stored::SetInt64(key, 0);
+    return 0;
 }
 
 }  // namespace

@@ -153,6 +153,8 @@ protected:
             // An absurd number need not fit its label.
             TakeProblems();
         });
+        // What the game writes, it restores, whatever it has read past.
+        if (!BackupText::Read(VLUtil::GetDataBackUp())) mRefusedBackup = true;
         return Prefs::All();
     }
 
@@ -164,6 +166,7 @@ protected:
 
     // With this the monkey plays on each damaged save, in place of the comparison with the sound one.
     const int mSteps = NumberFromEnvironment("VELLORAN_DAMAGE_STEPS", 0);
+    bool mRefusedBackup = false;
     PrefMap mSave;
     DateTime mClock;
 };
@@ -179,7 +182,9 @@ TEST_P(DamagedItem, LetsTheGameStartWithEveryOtherItemIntact) {
         save[damagedKey] = GetParam().apply(value);
         if (save == mSave) continue;
         try {
+            mRefusedBackup = false;
             PrefMap stored = AfterVisit(save);
+            if (mRefusedBackup) faults += damagedKey + " leaves a backup that is refused\n";
             for (const auto& [key, expected] : sound) {
                 const bool isUntouched = mSave.contains(key) && stored[key] == mSave.at(key);
                 if (isUntouched || stored[key] == expected || FollowsFrom(key, damagedKey)) continue;

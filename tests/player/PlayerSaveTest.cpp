@@ -233,6 +233,9 @@ TEST_F(PlayerSave, ADamagedItemNeverKeepsTheRestFromLoading) {
             EXPECT_TRUE(User().PropertyRanking().contains(User().MyRanking()));
             User().DeActiveTimemission();
             ASSERT_TRUE(User().GetTimeMission());
+
+            LoadSave(damaged);
+            ExpectItsBackupRestores();
         }
     }
 }
@@ -344,6 +347,7 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         Prefs::Set(test.key, test.stored);
         Restart();
         EXPECT_EQ(test.read(), test.expected);
+        ExpectItsBackupRestores();
     }
 }
 
@@ -404,6 +408,7 @@ TEST_F(PlayerSave, ADayThatCannotBeReadCountsAsTodaySoThatNothingPaysTwice) {
             EXPECT_FALSE(attendance.Valid());
             EXPECT_TRUE(claimed(missions.DayMissions()));
             EXPECT_TRUE(claimed(missions.WeekMissions()));
+            ExpectItsBackupRestores();
 
             // The next day opens as any other does.
             SetClock("2024-01-09 09:00");
@@ -422,6 +427,7 @@ TEST_F(PlayerSave, DamageIsLoggedAndCostsOnlyTheDamagedRecord) {
     Restart();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("SAVE_RECORD_KEY"));
     EXPECT_EQ(RecordManager::Instance().Get(RecordType::Revenue), 1200);
+    ExpectItsBackupRestores();
 }
 
 TEST_F(PlayerSave, StaleStateIsNotWrittenOverARestoredSave) {

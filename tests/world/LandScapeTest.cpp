@@ -83,6 +83,7 @@ TEST_F(LandScapeTest, DamagedLandscapesAreSkippedOrRepaired) {
         {"ID":1,"EnchantLevel":500,"LandSlotIndex":2,"CurrentCount":-5},{"ID":1,"EnchantLevel":3},
         {"ID":2,"EnchantLevel":0,"LandSlotIndex":2,"CurrentCount":1619},
         {"ID":3,"EnchantLevel":7,"LandSlotIndex":20,"CurrentCount":1618}])");
+    ExpectItsBackupRestores();
     Lands().SaveLandScapeData();
     EXPECT_EQ(Prefs::GetString(Config::SAVE_LANDSCAPE_KEY),
               R"([{"ID":1,"EnchantLevel":99,"LandSlotIndex":2,"CurrentCount":0},)"

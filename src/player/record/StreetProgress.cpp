@@ -266,6 +266,14 @@ void StreetProgress::LoadReStartBuff() {
     mSellCount = Stored::GetInt(Config::SAVE_REBIRTH_COUNT, kRebirthRange);
 }
 
+void StreetProgress::LoadStreet7Reward() const {
+    const int stored = Prefs::GetInt(Config::SAVE_STREET_7th_REWARD);
+    if (stored == 0 || stored == 1) return;
+    // The check takes any number but 0 for a reward given, and so it is stored.
+    Stored::ReportDamage(Config::SAVE_STREET_7th_REWARD, "It is neither 0 nor 1");
+    Stored::SetFlag(Config::SAVE_STREET_7th_REWARD, true);
+}
+
 void StreetProgress::IsStreet7RewardCheck() {
     if (!MyOfficeBoxAwardManager::Instance().IsStreetComplete(StreetManager::kLastStreet - 1)) return;
     if (Prefs::GetInt(Config::SAVE_STREET_7th_REWARD) != 0) return;

@@ -72,6 +72,7 @@ public:
 
     // Offers the reward for reaching the last street, once.
     void IsStreet7RewardCheck();
+    void LoadStreet7Reward() const;
 
     bool IsInitBuildingCheck = false;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "world/landscapes/LandScapeTable.h"
 
 // A decoration that the player owns: duplicates raise its level, and its skills work while it stands in a slot.
@@ -13,6 +16,8 @@ public:
     // Throws for a damaged record.
     explicit LandScape(const Json& record);
     Json getSaveData() const;
+    // The pieces of a record, which are held within what play reaches.
+    static constexpr std::array<std::string_view, 1> kStoredCounts = {"CurrentCount"};
 
     const LandScapeData* Data() const { return m_data; }
     void _set(const LandScapeData& data) { m_data = &data; }
