@@ -255,7 +255,7 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_BUILDING_SLOT_KEY", "3/x"},
         {"SAVE_STREET_BUILDING_KEY", building},
         {"SAVE_STREET_BUILDING_KEY", R"([{"ID":3,"SlotIndex":0,"UniqueKey":1,"GoldLevel":100,"mGradeLevel":1}])"},
-        {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":2147483647}])"},
+        {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":-1}])"},
         {"SAVE_STREET_KEY", "[{"},
         {"SAVE_RECORD_KEY", R"({"Revenue":"much"})"},
         {"SAVE_SHOP_STORAGE_KEY", R"([{"ID":1,"Time":5,"Count":1}])"},
@@ -285,6 +285,8 @@ TEST_F(Backup, ValuesThatPlayReachesAreRestored) {
              {"SAVE_REBIRTH_BUFF_VALUE", 2},
              {"SAVE_STREET_BUILDING_KEY", R"([{"ID":3,"SlotIndex":0,"UniqueKey":1,"GoldLevel":18,"mGradeLevel":2}])"},
              {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":1}])"},
+             {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":1,"LandSlotIndex":0,"CurrentCount":1700}])"},
+             {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":2147483647}])"},
              // Every rebirth from the last street adds 4.
              {"SAVE_REBIRTH_BUFF_VALUE", 4 * StreetProgress::kMostRebirths},
              {"SAVE_UNIQUE_KEY", VLUtil::kMostUniqueKey},

@@ -16,7 +16,7 @@ public:
     // Throws for a damaged record.
     explicit LandScape(const Json& record);
     Json getSaveData() const;
-    // The pieces of a record, which are held within what play reaches.
+    // The pieces of a record, which are never fewer than none.
     static constexpr std::array<std::string_view, 1> kStoredCounts = {"CurrentCount"};
 
     const LandScapeData* Data() const { return m_data; }
@@ -39,8 +39,6 @@ public:
     // The pieces held, and those that the next level takes.
     int CurrentPieceCount() const { return m_currentPieceCount; }
     int MaxCount() const { return CurrentEnchantData()->NeedCount; }
-    // All the pieces that the way from the first level to the top takes; no landscape has a use for more.
-    static int MostPieces();
     bool CanUpgrade() const { return !IsMaxLevel() && m_currentPieceCount >= MaxCount(); }
     void AddCount();
     // The caller has taken the gold.
