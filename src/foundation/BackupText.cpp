@@ -1,6 +1,5 @@
 #include "foundation/BackupText.h"
 
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -83,10 +82,9 @@ Check RowId(bool orNone) {
 
 Check Bonus() {
     return [](const Json& value) -> Refusal {
-        const float bonus = value.IsNumber() ? static_cast<float>(value.AsDouble()) : -1;
-        const float most = StreetProgress::MostSellBuff();
-        if (std::isfinite(bonus) && bonus >= 0 && bonus <= most) return std::nullopt;
-        return Format("It is not a bonus from 0 to {0}", most);
+        if (value.IsNumber() && StreetProgress::IsReachableSellBuff(static_cast<float>(value.AsDouble())))
+            return std::nullopt;
+        return "It is not a bonus of 0 or more";
     };
 }
 

@@ -112,18 +112,18 @@ std::optional<DateTime> Stored::GetDay(std::string_view key, DateTime lastRun) {
     return today;
 }
 
-DateTime Stored::GetEnd(std::string_view key, TimeSpan longest) {
+DateTime Stored::GetEnd(std::string_view key, TimeSpan longest, DateTime lastRun) {
     const DateTime end = GetDate(key).value_or(DateTime());
-    const DateTime within = WithinEnd(key, end, longest);
+    const DateTime within = WithinEnd(key, end, longest, lastRun);
     if (within != end) SetDate(key, within);
     return within;
 }
 
-DateTime Stored::WithinEnd(std::string_view key, DateTime end, TimeSpan longest) {
-    const DateTime latest = WallClock::Now() + longest;
-    if (end <= latest) return end;
+DateTime Stored::WithinEnd(std::string_view key, DateTime end, TimeSpan longest, DateTime lastRun) {
+    const DateTime now = WallClock::Now();
+    if (end <= std::max(now, lastRun) + longest) return end;
     ReportDamage(key, "It lies too far ahead");
-    return latest;
+    return now + longest;
 }
 
 void Stored::SetDate(std::string_view key, DateTime date) {
@@ -136,7 +136,8 @@ std::optional<TimeSpan> Stored::GetSpan(std::string_view key) {
 
 TimeSpan Stored::GetCountdown(std::string_view key, TimeSpan most) {
     const TimeSpan span = GetSpan(key).value_or(TimeSpan());
-    if (span >= TimeSpan() && span <= most) return span;
+    // The countdown's last report lies below zero, and ends it.
+    if (span <= most) return std::max(span, TimeSpan());
     ReportDamage(key, "It is out of range");
     SetSpan(key, {});
     return {};

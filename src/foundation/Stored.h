@@ -59,14 +59,15 @@ std::optional<DateTime> GetKnownDate(std::string_view key);
 // parse, or lies beyond both today and the day of `lastRun`, when the game last ran, could hide that it was done today,
 // so it counts as today and is stored so. A day ahead within them is one of a clock set back, and is kept.
 std::optional<DateTime> GetDay(std::string_view key, DateTime lastRun);
-// The end of something that runs for at most `longest` from its start; the earliest date when it is missing. A later
-// end, which no start could give, is brought back to `longest` from now and stored so.
-DateTime GetEnd(std::string_view key, TimeSpan longest);
+// The end of something that runs for at most `longest` from its start; the earliest date when it is missing. Its start
+// lies before `lastRun`, when the game last ran, or now. A later end, which no start could give, is brought back to
+// `longest` from now and stored so; one within it is that of a clock put back, and is kept.
+DateTime GetEnd(std::string_view key, TimeSpan longest, DateTime lastRun);
 // The same for an end that is stored within another item.
-DateTime WithinEnd(std::string_view key, DateTime end, TimeSpan longest);
+DateTime WithinEnd(std::string_view key, DateTime end, TimeSpan longest, DateTime lastRun);
 void SetDate(std::string_view key, DateTime date);
 std::optional<TimeSpan> GetSpan(std::string_view key);
-// A span that counts down from at most `most`; zero when it is missing, damaged or longer.
+// A span that counts down from at most `most`; zero when it is missing, damaged, longer or below zero.
 TimeSpan GetCountdown(std::string_view key, TimeSpan most);
 void SetSpan(std::string_view key, TimeSpan span);
 

@@ -244,7 +244,6 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_REBIRTH_COUNT", -1},
         {"SAVE_REBIRTH_BUFF_VALUE", 1e300},
         {"SAVE_REBIRTH_BUFF_VALUE", -0.5},
-        {"SAVE_REBIRTH_BUFF_VALUE", 1e30},
         {"SAVE_UNIQUE_KEY", 2'000'000'000},
         {"TIMEMISSION_FIRST_ID", 5},
         {"SAVE_MYPROPERTY_RANK", 9999},
@@ -287,8 +286,8 @@ TEST_F(Backup, ValuesThatPlayReachesAreRestored) {
              {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":1}])"},
              {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":1,"LandSlotIndex":0,"CurrentCount":1700}])"},
              {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":2147483647}])"},
-             // Every rebirth from the last street adds 4.
              {"SAVE_REBIRTH_BUFF_VALUE", 4 * StreetProgress::kMostRebirths},
+             {"SAVE_REBIRTH_BUFF_VALUE", 1e30},
              {"SAVE_UNIQUE_KEY", VLUtil::kMostUniqueKey},
              {"PURCASE_ITEM_NAME", "starter_package"},
              {"SAVE_AUTO_TOUCH_INFINITY_KEY", 10},

@@ -14,8 +14,8 @@ class StreetProgress {
 public:
     // Every rebirth brings one more guest a tick, so a wild count would freeze the street.
     static constexpr int kMostRebirths = 100'000;
-    // The most rebirth bonus that play can reach: the most rebirths, each of them from the last street.
-    static float MostSellBuff();
+    // A rebirth bonus that play can reach: what rebirths add up to, from 0.
+    static bool IsReachableSellBuff(float bonus);
     static constexpr Stored::IntRange kRebirthRange{.fallback = 0, .least = 0, .most = kMostRebirths};
 
     // The open slots of both rows.
