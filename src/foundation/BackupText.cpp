@@ -1,6 +1,5 @@
 #include "foundation/BackupText.h"
 
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -58,6 +57,11 @@ Check Whole(int least, int most) {
     };
 }
 
+// The range that the key's reader takes.
+Check InRange(const Stored::IntRange& range) {
+    return Whole(range.least, range.most);
+}
+
 Check Count() {
     return Whole(0, kMostInt);
 }
@@ -78,10 +82,9 @@ Check RowId(bool orNone) {
 
 Check Bonus() {
     return [](const Json& value) -> Refusal {
-        const float bonus = value.IsNumber() ? static_cast<float>(value.AsDouble()) : -1;
-        const float most = StreetProgress::MostSellBuff();
-        if (std::isfinite(bonus) && bonus >= 0 && bonus <= most) return std::nullopt;
-        return Format("It is not a bonus from 0 to {0}", most);
+        if (value.IsNumber() && StreetProgress::IsReachableSellBuff(static_cast<float>(value.AsDouble())))
+            return std::nullopt;
+        return "It is not a bonus of 0 or more";
     };
 }
 
@@ -98,7 +101,7 @@ Refusal Name(std::string_view text) {
 }
 
 Refusal Balance(std::string_view text) {
-    if (const auto amount = ParseInt64(text); amount && *amount >= 0) return std::nullopt;
+    if (Wealth::ReadBalance(text)) return std::nullopt;
     return "It is not an amount of 0 or more";
 }
 
@@ -145,13 +148,10 @@ Check RecordsOf() {
 // Records that the owner takes as they stand: written back, they hold the same numbers. An owner that brings a level or
 // a count back within what play reaches would otherwise restore something other than the backup.
 template <class Record>
-Check RecordsKeptAsStored(std::vector<std::string> numbers) {
+Check RecordsKeptAsStored(std::span<const std::string_view> numbers) {
     return Records([numbers](const Json& record) {
-        const Json written = Record{record}.getSaveData();
-        for (const std::string& name : numbers) {
-            if (ParseInt(record[name].ToText()).value_or(0) != written[name].AsInt()) {
-                throw JsonError(Format("{0} {1} lies beyond what play reaches", name, record[name].ToText()));
-            }
+        if (const auto name = Stored::TakenBack(record, Record{record}.getSaveData(), numbers)) {
+            throw JsonError(Format("{0} {1} lies beyond what play reaches", *name, record[*name].ToText()));
         }
     });
 }
@@ -168,7 +168,8 @@ Check LifetimeRecords() {
 std::vector<Item> Items() {
     std::vector<Item> items;
 #define ITEM(Name, fallback, check) items.push_back({#Name, std::string(Config::Name), fallback, check})
-    ITEM(SAVE_UNIQUE_KEY, 0, Whole(0, VLUtil::kMostUniqueKey));
+#define RANGED(Name, range) ITEM(Name, (range).fallback, InRange(range))
+    RANGED(SAVE_UNIQUE_KEY, VLUtil::kUniqueKeyRange);
     ITEM(SAVE_AWARD_KEY, "", RecordsOf<Award>());
     ITEM(SAVE_MYOFFICE_BOX_COUNT_KEY, 0, Count());
     ITEM(SAVE_BUILDING_CHECK_KEY, "", Text(Numbers));
@@ -178,22 +179,21 @@ std::vector<Item> Items() {
     ITEM(PURCASE_ITEM_NAME, "", Text(Name));
     ITEM(SAVE_BUILDING_DIASLOT_KEY, "", Text(Name));
     ITEM(SAVE_BUILDING_SLOT_KEY, "", Text(Numbers));
-    ITEM(SAVE_STREET_BUILDING_KEY, "", RecordsKeptAsStored<Building>({"GoldLevel", "SeatLevel", "WatingLevel"}));
-    ITEM(SAVE_LANDSCAPE_KEY, "", RecordsKeptAsStored<LandScape>({"CurrentCount"}));
+    ITEM(SAVE_STREET_BUILDING_KEY, "", RecordsKeptAsStored<Building>(Building::kStoredLevels));
+    ITEM(SAVE_LANDSCAPE_KEY, "", RecordsKeptAsStored<LandScape>(LandScape::kStoredCounts));
     ITEM(SAVE_BASIC_GACHA_COUNT, 0, Count());
     ITEM(SAVE_STREET_KEY, "", RecordsOf<Street>());
     ITEM(SAVE_SELECT_STREET_KEY, 1, RowId<StreetTable>(false));
     ITEM(SAVE_EVENT_GACHA_KEY, "", Text(TimeText<DateTime>));
     ITEM(SAVE_EVENT_GACHA_COUNT_KEY, 0, Count());
     ITEM(SAVE_DOUBLE_GOLD_BUFF_KEY, "", Text(TimeText<DateTime>));
-    ITEM(SAVE_AUTO_TOUCH_INFINITY_KEY, BuffTimers::kNotOwned,
-         Whole(BuffTimers::kNotOwned, BuffTimers::MostAutoTouchLevel()));
+    RANGED(SAVE_AUTO_TOUCH_INFINITY_KEY, BuffTimers::AutoTouchLevelRange());
     ITEM(SAVE_AUTO_TOUCH_BUFF_KEY, "", Text(TimeText<TimeSpan>));
     ITEM(SAVE_BUS_BUFF_TIME_KEY, "", Text(TimeText<TimeSpan>));
     ITEM(SAVE_MARKETING_BUFF_TIME_KEY, "", Text(TimeText<DateTime>));
     ITEM(SAVE_TIMEMISSION_KEY, "", RecordsOf<TimeMission>());
     ITEM(SAVE_SELECT_TIMEMISSION_ID, 0, RowId<TimeMissionTable>(true));
-    ITEM(TIMEMISSION_FIRST_ID, 1, Whole(1, kMostInt));
+    RANGED(TIMEMISSION_FIRST_ID, TimeMissionRunner::FirstTimemissionRange());
     for (int slot = 0; slot < kMostLandscapeSlots; ++slot) {
         const std::string key = Format(Config::SAVE_LANDSCAPE_GOLDDIAPOP_FORMAT, slot);
         items.push_back({key, key, "", Text(TimeText<DateTime>), /*optional=*/true});
@@ -210,7 +210,7 @@ std::vector<Item> Items() {
     ITEM(SAVE_REVIEW_WEB_VIEW, 0, Flag());
     ITEM(SAVE_EFFECT_ENABLED_KEY, 1, Flag());
     ITEM(SAVE_SLEEP_MODE_KEY, 1, Flag());
-    ITEM(SAVE_TUTORIAL_INDEX, -1, Whole(-1, kMostInt));
+    RANGED(SAVE_TUTORIAL_INDEX, TutorialManager::StepIndexRange());
     ITEM(SAVE_TUTORIAL_FIRST, 1, Flag());
     ITEM(SAVE_TUTORIAL_KEY, "", Records(TutorialManager::ReadStep));
     ITEM(SAVE_FIRST_ENTER_GAME_KEY, 0, Flag());
@@ -218,11 +218,12 @@ std::vector<Item> Items() {
     ITEM(SAVE_TOTALTIME_KEY, "", Text(TimeText<TimeSpan>));
     ITEM(SAVE_QUIT_TIME_KEY, WallClock::Now().ToString(), Text(TimeText<DateTime>));
     ITEM(SAVE_SHOP_STORAGE_KEY, "", Records(ShopStorageData::FromRecord));
-    ITEM(SAVE_REBIRTH_COUNT, 0, Whole(0, StreetProgress::kMostRebirths));
+    RANGED(SAVE_REBIRTH_COUNT, StreetProgress::kRebirthRange);
     ITEM(SAVE_REBIRTH_BUFF_VALUE, 0.0f, Bonus());
     ITEM(SAVE_MYPROPERTY_POINTS, "", Text(Numbers));
-    ITEM(SAVE_MYPROPERTY_RANK, VLUser::BaseDavidRank, Whole(1, kMostInt));
+    RANGED(SAVE_MYPROPERTY_RANK, PropertyStanding::RankingRange());
     ITEM(SAVE_STREET_7th_REWARD, 0, Flag());
+#undef RANGED
 #undef ITEM
     return items;
 }
@@ -231,6 +232,14 @@ Json StoredValue(const Item& item) {
     if (const int* fallback = std::get_if<int>(&item.fallback)) return Prefs::GetInt(item.key, *fallback);
     if (const float* fallback = std::get_if<float>(&item.fallback)) return Prefs::GetFloat(item.key, *fallback);
     return Prefs::GetString(item.key, std::get<std::string>(item.fallback));
+}
+
+// What the preference getters give for a key that was never set: 0, the empty text or 0.0. A writer of the format that
+// reads each key with them writes it for such a key.
+bool IsGettersDefault(const Item& item, const Json& value) {
+    if (std::holds_alternative<int>(item.fallback)) return value.IsInteger() && value.AsInt64() == 0;
+    if (std::holds_alternative<float>(item.fallback)) return value.IsNumber() && value.AsDouble() == 0;
+    return value.IsString() && value.AsString().empty();
 }
 
 PrefValue RestoredValue(const Item& item, const Json& value) {
@@ -271,6 +280,9 @@ std::optional<PrefMap> BackupText::Read(std::string_view text) {
         const Json& value = backup[item.member];
         if (item.optional && value.IsNull()) continue;
         if (const Refusal refusal = value.IsNull() ? "It is missing" : item.check(value)) {
+            // Unless the owner takes it, it stands for a key that was never set, which the owner reads as on a
+            // fresh game.
+            if (IsGettersDefault(item, value)) continue;
             Refuse(Format("{0}: {1}.", item.member, *refusal));
             return std::nullopt;
         }

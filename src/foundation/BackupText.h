@@ -11,7 +11,8 @@ namespace BackupText {
 
 std::string Write();
 // The preferences that the text holds; none, with the reason in the log, when the text is too large or a member is
-// missing or would not read as its owner reads it.
+// missing or would not read as its owner reads it. A member at the getters' default for a key never set (0, "" or 0.0)
+// that its owner would not take is left unset.
 std::optional<PrefMap> Read(std::string_view text);
 
 }  // namespace BackupText

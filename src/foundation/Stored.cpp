@@ -19,16 +19,24 @@ std::optional<T> ReadTime(std::string_view key) {
     return time;
 }
 
+// The earliest date or a zero span for one that does not parse, which is stored in its place.
 template <class T>
 std::optional<T> GetTime(std::string_view key) {
     if (Prefs::GetString(key).size() <= 1) return std::nullopt;
-    return ReadTime<T>(key).value_or(T());
+    if (const std::optional<T> time = ReadTime<T>(key)) return time;
+    Prefs::SetString(key, T().ToString());
+    return T();
 }
 
 }  // namespace
 
 bool Stored::GetFlag(std::string_view key, bool fallback) {
-    return Prefs::GetInt(key, fallback ? 1 : 0) == 1;
+    const int stored = Prefs::GetInt(key, fallback ? 1 : 0);
+    if (stored == 0 || stored == 1) return stored == 1;
+    ReportDamage(key, "It is neither 0 nor 1");
+    // Any other number reads as unset, and is stored so.
+    SetFlag(key, false);
+    return false;
 }
 
 void Stored::SetFlag(std::string_view key, bool flag) {
@@ -41,22 +49,29 @@ std::optional<int> Stored::Within(std::string_view key, int value, int least, in
     return std::nullopt;
 }
 
-int Stored::GetInt(std::string_view key, int fallback, int least, int most) {
-    return Within(key, Prefs::GetInt(key, fallback), least, most).value_or(fallback);
+int Stored::GetInt(std::string_view key, IntRange range) {
+    if (const auto stored = Within(key, Prefs::GetInt(key, range.fallback), range.least, range.most)) return *stored;
+    Prefs::SetInt(key, range.fallback);
+    return range.fallback;
 }
 
 int Stored::GetCount(std::string_view key) {
-    return GetInt(key, 0, 0, std::numeric_limits<int>::max());
+    return GetInt(key, {.fallback = 0, .least = 0, .most = std::numeric_limits<int>::max()});
 }
 
 std::vector<int> Stored::GetInts(std::string_view key) {
     const std::string text = Prefs::GetString(key);
     std::vector<int> values;
     if (text.empty()) return values;
+    bool sound = true;
     for (const std::string_view part : Split(text, '/')) {
         const auto value = ParseInt(part);
-        if (!value) ReportDamage(key, "A part is not an integer");
+        sound = sound && value;
         values.push_back(value.value_or(0));
+    }
+    if (!sound) {
+        ReportDamage(key, "A part is not an integer");
+        SetInts(key, values);
     }
     return values;
 }
@@ -81,7 +96,10 @@ std::optional<DateTime> Stored::GetDate(std::string_view key) {
 }
 
 std::optional<DateTime> Stored::GetKnownDate(std::string_view key) {
-    return ReadTime<DateTime>(key);
+    if (Prefs::GetString(key).size() <= 1) return std::nullopt;
+    const std::optional<DateTime> date = ReadTime<DateTime>(key);
+    if (!date) Prefs::DeleteKey(key);
+    return date;
 }
 
 std::optional<DateTime> Stored::GetDay(std::string_view key, DateTime lastRun) {
@@ -94,18 +112,18 @@ std::optional<DateTime> Stored::GetDay(std::string_view key, DateTime lastRun) {
     return today;
 }
 
-DateTime Stored::GetEnd(std::string_view key, TimeSpan longest) {
+DateTime Stored::GetEnd(std::string_view key, TimeSpan longest, DateTime lastRun) {
     const DateTime end = GetDate(key).value_or(DateTime());
-    const DateTime within = WithinEnd(key, end, longest);
+    const DateTime within = WithinEnd(key, end, longest, lastRun);
     if (within != end) SetDate(key, within);
     return within;
 }
 
-DateTime Stored::WithinEnd(std::string_view key, DateTime end, TimeSpan longest) {
-    const DateTime latest = WallClock::Now() + longest;
-    if (end <= latest) return end;
+DateTime Stored::WithinEnd(std::string_view key, DateTime end, TimeSpan longest, DateTime lastRun) {
+    const DateTime now = WallClock::Now();
+    if (end <= std::max(now, lastRun) + longest) return end;
     ReportDamage(key, "It lies too far ahead");
-    return latest;
+    return now + longest;
 }
 
 void Stored::SetDate(std::string_view key, DateTime date) {
@@ -118,8 +136,10 @@ std::optional<TimeSpan> Stored::GetSpan(std::string_view key) {
 
 TimeSpan Stored::GetCountdown(std::string_view key, TimeSpan most) {
     const TimeSpan span = GetSpan(key).value_or(TimeSpan());
-    if (span >= TimeSpan() && span <= most) return span;
+    // The countdown's last report lies below zero, and ends it.
+    if (span <= most) return std::max(span, TimeSpan());
     ReportDamage(key, "It is out of range");
+    SetSpan(key, {});
     return {};
 }
 
@@ -153,6 +173,14 @@ bool Stored::ReadRecords(std::string_view key, const std::function<void(const Js
         }
     });
     return isList && allRead;
+}
+
+std::optional<std::string_view> Stored::TakenBack(const Json& stored, const Json& read,
+                                                  std::span<const std::string_view> numbers) {
+    for (const std::string_view name : numbers) {
+        if (ParseInt(stored[name].ToText()).value_or(0) != read[name].AsInt()) return name;
+    }
+    return std::nullopt;
 }
 
 void Stored::SetJson(std::string_view key, const Json& value) {

@@ -15,20 +15,30 @@
 #include "engine/base/Prefs.h"
 
 // The encodings of saved items on top of the preference store. A damaged item is logged and counts as missing, so that
-// it never keeps the rest of a save from loading.
+// it never keeps the rest of a save from loading. What a reader takes in its place is stored, so that the next backup
+// holds what was played rather than the damage.
 namespace Stored {
 
 void ReportDamage(std::string_view key, std::string_view reason);
 void ReportRepeats(std::string_view key, int repeats);
 
-// 1 or 0.
+// 1 or 0; any other number reads as 0.
 bool GetFlag(std::string_view key, bool fallback = false);
 void SetFlag(std::string_view key, bool flag);
 
 // The value when it lies within `least` to `most`, the bounds of what play can reach; none, logged, for one outside.
 std::optional<int> Within(std::string_view key, int value, int least, int most);
-// The fallback also stands for a value outside `least` to `most`.
-int GetInt(std::string_view key, int fallback, int least, int most);
+
+// The integers that play stores under a key, and the one that its reader takes for any other and for none. The reader
+// and the check of a backup ask the same range.
+struct IntRange {
+    int fallback = 0;
+    int least = 0;
+    int most = 0;
+
+    bool Holds(int64_t value) const { return value >= least && value <= most; }
+};
+int GetInt(std::string_view key, IntRange range);
 // 0 or more.
 int GetCount(std::string_view key);
 
@@ -43,20 +53,21 @@ void SetInt64(std::string_view key, int64_t value);
 // None for a text of one character or less; the earliest date or a zero span for one that does not parse.
 std::optional<DateTime> GetDate(std::string_view key);
 // For a date that an absence is measured from, where the earliest date would count as the longest absence: none also
-// for a text that does not parse.
+// for a text that does not parse, which is removed.
 std::optional<DateTime> GetKnownDate(std::string_view key);
 // The day on which something was last done, which play stores on that day: none when it is missing. One that does not
 // parse, or lies beyond both today and the day of `lastRun`, when the game last ran, could hide that it was done today,
 // so it counts as today and is stored so. A day ahead within them is one of a clock set back, and is kept.
 std::optional<DateTime> GetDay(std::string_view key, DateTime lastRun);
-// The end of something that runs for at most `longest` from its start; the earliest date when it is missing. A later
-// end, which no start could give, is brought back to `longest` from now and stored so.
-DateTime GetEnd(std::string_view key, TimeSpan longest);
+// The end of something that runs for at most `longest` from its start; the earliest date when it is missing. Its start
+// lies before `lastRun`, when the game last ran, or now. A later end, which no start could give, is brought back to
+// `longest` from now and stored so; one within it is that of a clock put back, and is kept.
+DateTime GetEnd(std::string_view key, TimeSpan longest, DateTime lastRun);
 // The same for an end that is stored within another item.
-DateTime WithinEnd(std::string_view key, DateTime end, TimeSpan longest);
+DateTime WithinEnd(std::string_view key, DateTime end, TimeSpan longest, DateTime lastRun);
 void SetDate(std::string_view key, DateTime date);
 std::optional<TimeSpan> GetSpan(std::string_view key);
-// A span that counts down from at most `most`; zero when it is missing, damaged or longer.
+// A span that counts down from at most `most`; zero when it is missing, damaged, longer or below zero.
 TimeSpan GetCountdown(std::string_view key, TimeSpan most);
 void SetSpan(std::string_view key, TimeSpan span);
 
@@ -67,6 +78,10 @@ void SetJson(std::string_view key, const Json& value);
 
 // Hands each record of a JSON list to `read`, and goes on past one for which it throws. False after any damage.
 bool ReadRecords(std::string_view key, const std::function<void(const Json&)>& read);
+// The first of `numbers` that `read`, the record that its owner made of `stored` as it would store it again, does not
+// hold as `stored` does: one that the owner took back within what play reaches.
+std::optional<std::string_view> TakenBack(const Json& stored, const Json& read,
+                                          std::span<const std::string_view> numbers);
 
 // The sound records of a JSON list, each made into a T by its constructor.
 template <class T>

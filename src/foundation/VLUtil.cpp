@@ -25,7 +25,7 @@ int UseUniqueKey() {
 }
 
 void loadUniqueKey() {
-    sUniqueKey = Stored::GetInt(Config::SAVE_UNIQUE_KEY, 0, 0, kMostUniqueKey);
+    sUniqueKey = Stored::GetInt(Config::SAVE_UNIQUE_KEY, kUniqueKeyRange);
 }
 
 void KeepUniqueKeyFrom(int inUse) {

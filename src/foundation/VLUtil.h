@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "foundation/Stored.h"
 #include "player/rewards/RewardResult.h"
 
 struct LandScapeData;
@@ -39,6 +40,7 @@ bool LoadBackupData(std::string_view json);
 // Far more ids than buildings can ever be built, and far enough below the top of an int that counting on never
 // saturates, which would hand out one id again and again.
 inline constexpr int kMostUniqueKey = std::numeric_limits<int>::max() / 2;
+inline constexpr Stored::IntRange kUniqueKeyRange{.fallback = 0, .least = 0, .most = kMostUniqueKey};
 // Hands out the next id, from 1, and stores it.
 int UseUniqueKey();
 void loadUniqueKey();

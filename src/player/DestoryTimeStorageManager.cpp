@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "player/VLUser.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void DestoryTimeStorageManager::LoadDatas() {
         for (const auto& [name, text] : stored.AsMap()) {
             if (const auto id = ParseInt(name)) {
                 const DateTime end = DateTime::Parse(text.ToText()).value_or(DateTime());
-                mEnds[*id] = Stored::WithinEnd(kKey, end, LongestCooldown());
+                mEnds[*id] = Stored::WithinEnd(kKey, end, LongestCooldown(), VLUser::Instance().QuitTime());
                 within = within && mEnds[*id] == end;
             } else {
                 Stored::ReportDamage(kKey, "Unusable id " + name);

@@ -26,16 +26,19 @@ std::optional<std::pair<RecordType, int64_t>> RecordManager::ReadRecord(std::str
 
 void RecordManager::LoadRecordDatas() {
     decltype(m_dict) records;
-    Stored::ReadJson(Config::SAVE_RECORD_KEY, [&](const Json& stored) {
+    bool allRead = true;
+    const bool isMap = Stored::ReadJson(Config::SAVE_RECORD_KEY, [&](const Json& stored) {
         for (const auto& [name, value] : stored.AsMap()) {
             if (const auto record = ReadRecord(name, value)) {
                 records.Set(record->first, record->second);
             } else {
                 Stored::ReportDamage(Config::SAVE_RECORD_KEY, "Unusable record " + name);
+                allRead = false;
             }
         }
     });
     m_dict = std::move(records);
+    if (!allRead || (!isMap && !Prefs::GetString(Config::SAVE_RECORD_KEY).empty())) SaveRecordDatas();
 }
 
 void RecordManager::SaveRecordDatas() {

@@ -108,6 +108,7 @@ void VLUser::LoadOwnItems() {
     LoadBuildingCheck();
     LoadEffectEnabled();
     LoadReStartBuff();
+    LoadStreet7Reward();
     LoadPropertyPoint();
     LoadTotalTime();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Prefs.h"
+#include "engine/base/Text.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/missions/MissionManager.h"
@@ -17,7 +18,11 @@ bool Spend(int64_t& balance, int64_t price) {
 }
 
 int64_t LoadBalance(std::string_view key, int64_t whenAbsent) {
-    return Prefs::HasKey(key) ? std::max<int64_t>(Stored::GetInt64(key).value_or(0), 0) : whenAbsent;
+    if (!Prefs::HasKey(key)) return whenAbsent;
+    if (const std::optional<int64_t> balance = Wealth::ReadBalance(Prefs::GetString(key))) return *balance;
+    Stored::ReportDamage(key, "It is not an amount of 0 or more");
+    Stored::SetInt64(key, 0);
+    return 0;
 }
 
 }  // namespace
@@ -91,12 +96,19 @@ void Wealth::LoadGoldData() {
     mGold = LoadBalance(Config::SAVE_GOLD_KEY, kStartingGold);
 }
 
+// An absent key reads as on a fresh game, also after a restore that leaves it unset.
 void Wealth::LoadDiamondData() {
-    mDiamond = LoadBalance(Config::SAVE_CASH_KEY, mDiamond);
+    mDiamond = LoadBalance(Config::SAVE_CASH_KEY, 0);
 }
 
 void Wealth::LoadTicketData() {
-    mTicket = LoadBalance(Config::SAVE_HEART_KEY, mTicket);
+    mTicket = LoadBalance(Config::SAVE_HEART_KEY, 0);
+}
+
+std::optional<int64_t> Wealth::ReadBalance(std::string_view text) {
+    const std::optional<int64_t> amount = ParseInt64(text);
+    if (amount && *amount >= 0) return amount;
+    return std::nullopt;
 }
 
 std::string_view Wealth::GetStringWealth(WealthType type) {

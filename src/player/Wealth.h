@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/base/Event.h"
@@ -40,6 +41,8 @@ public:
 
     // The name of the currency's icon.
     static std::string_view GetStringWealth(WealthType type);
+    // The balance that a stored text holds: decimal digits of 0 or more. None for any other text.
+    static std::optional<int64_t> ReadBalance(std::string_view text);
 
     Event<> ChangeGold;
     Event<> ChangeDiamond;

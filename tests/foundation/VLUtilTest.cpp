@@ -13,6 +13,7 @@
 #include "tests/support/PlayerFixture.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/landscapes/LandScapeManager.h"
+#include "world/streets/StreetManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -39,6 +40,21 @@ std::string BackupWith(std::string_view name, const Json& value) {
     Json::Map members = Json::Parse(VLUtil::GetDataBackUp()).AsMap();
     std::erase_if(members, [name](const Json::Member& member) { return member.name == name; });
     if (!value.IsNull()) members.push_back({std::string(name), value});
+    return Json(members).Dump();
+}
+
+// What the preference getters give for a key that was never set, by the member's JSON type.
+Json GettersDefault(const Json& value) {
+    if (value.IsString()) return "";
+    return value.IsInteger() ? Json(0) : Json(0.0);
+}
+
+// The game's backup as a writer that reads each key with the getters writes it, with their defaults for these members.
+std::string WrittenWithTheGettersDefaults(const std::vector<std::string_view>& neverSet) {
+    Json::Map members = Json::Parse(VLUtil::GetDataBackUp()).AsMap();
+    for (Json::Member& member : members) {
+        if (std::ranges::count(neverSet, member.name) > 0) member.value = GettersDefault(member.value);
+    }
     return Json(members).Dump();
 }
 
@@ -116,6 +132,74 @@ TEST_F(Backup, AbsentKeysMeanTheSameAfterARestore) {
     EXPECT_FALSE(User().IsInfinityAuto());
 }
 
+// A writer that reads a key never set with the preference getters writes 0 or the empty text, and the owner's own
+// default stands for that.
+TEST_F(Backup, AMemberAtItsGettersDefaultThatItsOwnerWouldNotTakeRestoresAsNeverSet) {
+    Wealth::Instance().AddDiamond(42);
+    Wealth::Instance().AddTicket(3);
+    const struct {
+        const char* member;
+        Json value;
+        const char* key;
+        std::function<bool()> fresh;
+    } members[] = {
+        {"SAVE_GOLD_KEY", "", "SAVE_GOLD_KEY", [] { return Wealth::Instance().Gold() == 5000; }},
+        {"SAVE_CASH_KEY", "", "SAVE_CASH_KEY", [] { return Wealth::Instance().Diamond() == 0; }},
+        {"SAVE_HEART_KEY", "", "SAVE_HEART_KEY", [] { return Wealth::Instance().VipGachaTicket() == 0; }},
+        {"SAVE_SELECT_STREET_KEY", 0, "SAVE_SELECT_STAGE_KEY",
+         [] { return StreetManager::Instance().SelectStreet()->Id() == 1; }},
+        {"TIMEMISSION_FIRST_ID", 0, "TIMEMISSION_FIRST_ID", [] { return User().GetTimeMission()->ID() == 101; }},
+        {"SAVE_MYPROPERTY_RANK", 0, "SAVE_MYPROPERTY_RANK", [] { return User().MyRanking() == 8; }},
+    };
+    for (const auto& [member, value, key, fresh] : members) {
+        SCOPED_TRACE(member);
+        ASSERT_TRUE(VLUtil::LoadBackupData(BackupWith(member, value)));
+        EXPECT_FALSE(Prefs::HasKey(key));
+        // As the game scene reads the restore, in the process that held the old balances.
+        User().LoadDatas();
+        EXPECT_TRUE(fresh());
+    }
+
+    // One that the owner takes is restored as it stands.
+    ASSERT_TRUE(VLUtil::LoadBackupData(BackupWith("SAVE_EFFECT_ENABLED_KEY", 0)));
+    EXPECT_EQ(Prefs::GetInt(Config::SAVE_EFFECT_ENABLED_KEY, 1), 0);
+}
+
+TEST_F(Backup, ABackupWrittenWithTheGettersDefaultsRestores) {
+    // From an empty store, every member at its getter's default.
+    Prefs::DeleteAll();
+    const Json::Map empty = Json::Parse(VLUtil::GetDataBackUp()).AsMap();
+    Json::Map defaults;
+    for (const Json::Member& member : empty) defaults.push_back({member.name, GettersDefault(member.value)});
+    ASSERT_TRUE(VLUtil::LoadBackupData(Json(defaults).Dump()));
+    Restart();
+    EXPECT_EQ(Wealth::Instance().Gold(), 5000);
+    EXPECT_EQ(StreetManager::Instance().SelectStreet()->Id(), 1);
+    EXPECT_EQ(User().GetTimeMission()->ID(), 101);
+    EXPECT_EQ(User().MyRanking(), 8);
+
+    // From a played game whose balances, selected street, first time mission and rank were never set: it restores what
+    // the game showed, and the next backup is the same.
+    VLUtil::BasicGacha();
+    User().AddGoldBuffTime(1200);
+    User().PurChaseAutoTouch();
+    User().SetBuffValue(1);
+    for (const char* key : {"SAVE_GOLD_KEY", "SAVE_CASH_KEY", "SAVE_HEART_KEY", "SAVE_SELECT_STAGE_KEY",
+                            "TIMEMISSION_FIRST_ID", "SAVE_MYPROPERTY_RANK"}) {
+        Prefs::DeleteKey(key);
+    }
+    Restart();
+    const std::string shown = VLUtil::GetDataBackUp();
+    ASSERT_TRUE(VLUtil::LoadBackupData(
+        WrittenWithTheGettersDefaults({"SAVE_GOLD_KEY", "SAVE_CASH_KEY", "SAVE_HEART_KEY", "SAVE_SELECT_STREET_KEY",
+                                       "TIMEMISSION_FIRST_ID", "SAVE_MYPROPERTY_RANK"})));
+    Restart();
+    EXPECT_EQ(VLUtil::GetDataBackUp(), shown);
+
+    // The smallest case: the game's own upload, with the first time mission as the getter reads it when never set.
+    EXPECT_TRUE(VLUtil::LoadBackupData(BackupWith("TIMEMISSION_FIRST_ID", 0)));
+}
+
 TEST_F(Backup, ADamagedRebirthBonusDoesNotSpoilLaterBackups) {
     Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, std::numeric_limits<float>::infinity());
     Restart();
@@ -155,14 +239,14 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_GOLD_KEY", "-1000"},
         {"SAVE_GOLD_KEY", "lots"},
         {"SAVE_CASH_KEY", "123456789012345678901234567890"},
-        {"SAVE_GOLD_KEY", ""},
         {"SAVE_SELECT_STREET_KEY", (int64_t{1} << 32) + 3},
         {"SAVE_SELECT_STREET_KEY", 99},
         {"SAVE_REBIRTH_COUNT", -1},
         {"SAVE_REBIRTH_BUFF_VALUE", 1e300},
         {"SAVE_REBIRTH_BUFF_VALUE", -0.5},
-        {"SAVE_REBIRTH_BUFF_VALUE", 1e30},
         {"SAVE_UNIQUE_KEY", 2'000'000'000},
+        {"TIMEMISSION_FIRST_ID", 5},
+        {"SAVE_MYPROPERTY_RANK", 9999},
         {"SAVE_EFFECT_ENABLED_KEY", 7},
         {"SAVE_AUTO_TOUCH_INFINITY_KEY", 2147483647},
         {"SAVE_QUIT_TIME_KEY", "yesterday"},
@@ -170,7 +254,7 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_BUILDING_SLOT_KEY", "3/x"},
         {"SAVE_STREET_BUILDING_KEY", building},
         {"SAVE_STREET_BUILDING_KEY", R"([{"ID":3,"SlotIndex":0,"UniqueKey":1,"GoldLevel":100,"mGradeLevel":1}])"},
-        {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":2147483647}])"},
+        {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":-1}])"},
         {"SAVE_STREET_KEY", "[{"},
         {"SAVE_RECORD_KEY", R"({"Revenue":"much"})"},
         {"SAVE_SHOP_STORAGE_KEY", R"([{"ID":1,"Time":5,"Count":1}])"},
@@ -200,8 +284,10 @@ TEST_F(Backup, ValuesThatPlayReachesAreRestored) {
              {"SAVE_REBIRTH_BUFF_VALUE", 2},
              {"SAVE_STREET_BUILDING_KEY", R"([{"ID":3,"SlotIndex":0,"UniqueKey":1,"GoldLevel":18,"mGradeLevel":2}])"},
              {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":1}])"},
-             // Every rebirth from the last street adds 4.
+             {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":1,"LandSlotIndex":0,"CurrentCount":1700}])"},
+             {"SAVE_LANDSCAPE_KEY", R"([{"ID":11,"EnchantLevel":2,"LandSlotIndex":0,"CurrentCount":2147483647}])"},
              {"SAVE_REBIRTH_BUFF_VALUE", 4 * StreetProgress::kMostRebirths},
+             {"SAVE_REBIRTH_BUFF_VALUE", 1e30},
              {"SAVE_UNIQUE_KEY", VLUtil::kMostUniqueKey},
              {"PURCASE_ITEM_NAME", "starter_package"},
              {"SAVE_AUTO_TOUCH_INFINITY_KEY", 10},

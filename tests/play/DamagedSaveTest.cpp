@@ -153,6 +153,8 @@ protected:
             // An absurd number need not fit its label.
             TakeProblems();
         });
+        // What the game writes, it restores, whatever it has read past.
+        if (!BackupText::Read(VLUtil::GetDataBackUp())) mRefusedBackup = true;
         return Prefs::All();
     }
 
@@ -164,6 +166,7 @@ protected:
 
     // With this the monkey plays on each damaged save, in place of the comparison with the sound one.
     const int mSteps = NumberFromEnvironment("VELLORAN_DAMAGE_STEPS", 0);
+    bool mRefusedBackup = false;
     PrefMap mSave;
     DateTime mClock;
 };
@@ -179,7 +182,9 @@ TEST_P(DamagedItem, LetsTheGameStartWithEveryOtherItemIntact) {
         save[damagedKey] = GetParam().apply(value);
         if (save == mSave) continue;
         try {
+            mRefusedBackup = false;
             PrefMap stored = AfterVisit(save);
+            if (mRefusedBackup) faults += damagedKey + " leaves a backup that is refused\n";
             for (const auto& [key, expected] : sound) {
                 const bool isUntouched = mSave.contains(key) && stored[key] == mSave.at(key);
                 if (isUntouched || stored[key] == expected || FollowsFrom(key, damagedKey)) continue;
@@ -199,7 +204,11 @@ TEST_F(DamagedSave, ABackupIsRestoredOrRefusedWhole) {
     EnterGame();
     const std::string text = VLUtil::GetDataBackUp();
     const PrefMap sound = BackupText::Read(text).value();
-    const auto differs = [](const auto& item) { return Prefs::All().at(item.first) != item.second; };
+    // A member may also be left unset.
+    const auto differs = [](const auto& item) {
+        const auto restored = Prefs::All().find(item.first);
+        return restored == Prefs::All().end() || restored->second != item.second;
+    };
     const Json::Map members = Json::Parse(text).AsMap();
     for (size_t index = 0; index < members.size(); ++index) {
         for (const Damage& damage : kDamages) {

@@ -185,6 +185,16 @@ TEST_F(LandscapeScreens, ALongKoreanNameIsBrokenIntoLinesOnTheCatalogueAndOnTheR
     EXPECT_EQ(Text("ResultGachaPopup/ribbon/title"), broken);
 }
 
+TEST_F(LandscapeScreens, TheCollectionShowsEveryPieceThatDrawsHaveAdded) {
+    Enter(0, {{.id = kFlowerBed, .pieces = 5000}});
+    Tap("POP_DecorationPopBtn");
+    Wait(0.5);
+    EXPECT_EQ(Text("rows/Row[0]/cell[0]/gauge/pieces"), "5000/2");
+    TapCell(kFlowerBed);
+    EXPECT_EQ(Text("LandScapeDetailPopup/pieces"), "5000/2");
+    EXPECT_THAT(SavedLandscapes(), ElementsAre(OwnedLandscape{.id = kFlowerBed, .pieces = 5000}));
+}
+
 TEST_F(LandscapeScreens, EveryPageOfTheCollectionReadsWellInEveryLanguage) {
     Enter(0, {{.level = LandScape::kMaxLevel}, {.id = 2, .pieces = 1}, {.id = kAppleTree, .pieces = 3, .slot = 0}},
           "set SAVE_HEART_KEY text 8");

@@ -233,6 +233,9 @@ TEST_F(PlayerSave, ADamagedItemNeverKeepsTheRestFromLoading) {
             EXPECT_TRUE(User().PropertyRanking().contains(User().MyRanking()));
             User().DeActiveTimemission();
             ASSERT_TRUE(User().GetTimeMission());
+
+            LoadSave(damaged);
+            ExpectItsBackupRestores();
         }
     }
 }
@@ -330,10 +333,10 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 1), tapGoal, 60},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", kMax), tapGoal, 200},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 75), tapGoal, 75},
-        // At most 100,000 rebirths, each from the last street, which adds 4 to the bonus.
-        {Config::SAVE_REBIRTH_BUFF_VALUE, 1e30f, bonus, 0},
-        {Config::SAVE_REBIRTH_BUFF_VALUE, 410'000.0f, bonus, 0},
-        {Config::SAVE_REBIRTH_BUFF_VALUE, 400'000.0f, bonus, 400'000},
+        // Rebirths add to the bonus without end.
+        {Config::SAVE_REBIRTH_BUFF_VALUE, -0.5f, bonus, 0},
+        {Config::SAVE_REBIRTH_BUFF_VALUE, 410'000.0f, bonus, 410'000},
+        {Config::SAVE_REBIRTH_BUFF_VALUE, 1e30f, bonus, 1e30f},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} = {}", test.key,
@@ -344,7 +347,40 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         Prefs::Set(test.key, test.stored);
         Restart();
         EXPECT_EQ(test.read(), test.expected);
+        ExpectItsBackupRestores();
     }
+}
+
+TEST_F(PlayerSave, WhatPlayReachesBeyondABoundOfDamageIsKept) {
+    // A clock put back while the game is closed leaves the ends further ahead than they run.
+    User().AddGoldBuffTime(1200);
+    User().SetEventGachaTime();
+    User().SetMarketingBuffTime(7200, MarketingType::TV);
+    DestoryTimeStorageManager::Instance().WatchAd(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID, 3600);
+    // The auto touch's countdown ends with a report below zero.
+    User().SetAutoTouchBuffTime();
+    User().SaveAutoTouchTime(-0.016f);
+    Pause();
+    const PrefMap played = Prefs::All();
+    SetClock("2024-01-03 08:00");
+    testing::internal::CaptureStderr();
+    Restart();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("damaged")));
+    for (const std::string_view key :
+         {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, Config::SAVE_EVENT_GACHA_KEY, Config::SAVE_MARKETING_BUFF_TIME_KEY,
+          Config::SAVE_DESTORY_TIME_STORAGE_KEY, Config::SAVE_AUTO_TOUCH_BUFF_KEY}) {
+        EXPECT_EQ(Prefs::All().at(std::string(key)), played.at(std::string(key))) << key;
+    }
+    EXPECT_EQ(User().GoldBuffTime().ToString(), "01/03/2024 12:20:00");
+    EXPECT_FALSE(User().isAutoTouchBuff());
+
+    // The count of rebirths stops at its most, and each rebirth still adds to the bonus.
+    Prefs::SetInt(Config::SAVE_REBIRTH_COUNT, StreetProgress::kMostRebirths);
+    Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, 403'999);
+    Restart();
+    User().SetBuffValue(StreetManager::kLastStreet);
+    Restart();
+    EXPECT_EQ(User().GetSellBuff(), 404'003);
 }
 
 TEST_F(PlayerSave, AnEndTakenBackWithinItsLongestRunsOutAfterIt) {
@@ -404,6 +440,7 @@ TEST_F(PlayerSave, ADayThatCannotBeReadCountsAsTodaySoThatNothingPaysTwice) {
             EXPECT_FALSE(attendance.Valid());
             EXPECT_TRUE(claimed(missions.DayMissions()));
             EXPECT_TRUE(claimed(missions.WeekMissions()));
+            ExpectItsBackupRestores();
 
             // The next day opens as any other does.
             SetClock("2024-01-09 09:00");
@@ -422,6 +459,7 @@ TEST_F(PlayerSave, DamageIsLoggedAndCostsOnlyTheDamagedRecord) {
     Restart();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("SAVE_RECORD_KEY"));
     EXPECT_EQ(RecordManager::Instance().Get(RecordType::Revenue), 1200);
+    ExpectItsBackupRestores();
 }
 
 TEST_F(PlayerSave, StaleStateIsNotWrittenOverARestoredSave) {

@@ -104,6 +104,33 @@ TEST_F(Cloud, AValueThatIsNoFileOfASaveSizeStallsNothingAndIsRefused) {
     }
 }
 
+// A counter that cannot be read tells nothing of how old the backup beside it is.
+TEST_F(Cloud, AnUnreadableCounterRefusesTheRestore) {
+    Manager().SaveBackUpdata();
+    ExpectToast(LangPack::Get("AlertManager_SuccessSave"));
+    const std::filesystem::path file = CloudStore::Folder() / (std::string(kCounter) + ".value");
+    const std::function<void()> plants[] = {
+        [&] { WriteFileAtomically(file, "seven"); },
+        [&] { WriteFileAtomically(file, "99999999999999999999"); },
+        [&] { WriteFileAtomically(file, ""); },
+        [&] { create_directories(file); },
+    };
+    for (const int local : {0, 1}) {
+        for (const auto& plant : plants) {
+            Prefs::SetInt(kCounter, local);
+            remove_all(file);
+            plant();
+            ExpectRefusedRestore(LangPack::Get("AlertManager_FailLoad"));
+        }
+    }
+
+    // One that was never written counts as 0.
+    remove_all(file);
+    Prefs::SetInt(kCounter, 0);
+    Manager().LoadBackUpdata();
+    WaitUntil([this] { return Scene() == "Title"; });
+}
+
 TEST_F(Cloud, TheWatcherLogsWhichKeysChangedButNoValue) {
     Manager().SaveBackUpdata();
     ExpectToast(LangPack::Get("AlertManager_SuccessSave"));

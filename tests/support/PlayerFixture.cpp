@@ -2,6 +2,8 @@
 
 #include "engine/base/Logging.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "foundation/VLUtil.h"
 #include "player/Wealth.h"
 
 PlayerFixture::PlayerFixture() {
@@ -23,4 +25,13 @@ void PlayerFixture::Restart() {
 
 void PlayerFixture::SetClock(std::string_view dateAndTime) {
     WallClock::Set(DateTime::Parse(dateAndTime).value());
+}
+
+void PlayerFixture::ExpectItsBackupRestores() {
+    const std::string backup = VLUtil::GetDataBackUp();
+    ASSERT_TRUE(VLUtil::LoadBackupData(backup));
+    // As the title scene does.
+    Time::SetScale(1);
+    Restart();
+    EXPECT_EQ(VLUtil::GetDataBackUp(), backup);
 }

@@ -16,6 +16,9 @@ protected:
     static void Restart();
     // Sets the wall clock, for example to "2024-01-08 00:00".
     static void SetClock(std::string_view dateAndTime);
+    // Carries the loaded game through its own backup, as to another device: the backup is taken, and restores what
+    // the game held.
+    static void ExpectItsBackupRestores();
 
     static VLUser& User() { return VLUser::Instance(); }
 };

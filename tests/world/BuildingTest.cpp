@@ -168,6 +168,7 @@ TEST_F(BuildingTest, DamagedBuildingsAreSkippedOrRepaired) {
         EXPECT_EQ(shop.GetLevel(BuildStat::Seat), seat);
         EXPECT_EQ(shop.GetLevel(BuildStat::Wait), wait);
         EXPECT_EQ(shop.IsMaxEnchantPrice(), price == BuildingStat::MostLevel(BuildStat::Price, stored.grade));
+        ExpectItsBackupRestores();
     }
 
     RestartWith(Config::SAVE_STREET_BUILDING_KEY, R"([{"ID":1,"Slo)");

@@ -83,18 +83,41 @@ TEST_F(LandScapeTest, DamagedLandscapesAreSkippedOrRepaired) {
         {"ID":1,"EnchantLevel":500,"LandSlotIndex":2,"CurrentCount":-5},{"ID":1,"EnchantLevel":3},
         {"ID":2,"EnchantLevel":0,"LandSlotIndex":2,"CurrentCount":1619},
         {"ID":3,"EnchantLevel":7,"LandSlotIndex":20,"CurrentCount":1618}])");
+    ExpectItsBackupRestores();
     Lands().SaveLandScapeData();
     EXPECT_EQ(Prefs::GetString(Config::SAVE_LANDSCAPE_KEY),
               R"([{"ID":1,"EnchantLevel":99,"LandSlotIndex":2,"CurrentCount":0},)"
-              R"({"ID":2,"EnchantLevel":1,"LandSlotIndex":-1,"CurrentCount":0},)"
+              R"({"ID":2,"EnchantLevel":1,"LandSlotIndex":-1,"CurrentCount":1619},)"
               R"({"ID":3,"EnchantLevel":7,"LandSlotIndex":-1,"CurrentCount":1618}])");
-    EXPECT_EQ(LandScape::MostPieces(), 1618) << "the pieces from the first level to the top, and no more";
 
     for (const PrefValue& list : std::vector<PrefValue>{R"([{"ID":1,)", "", 3}) {
         RestartWith(Config::SAVE_LANDSCAPE_KEY, list);
         EXPECT_TRUE(Lands().LandScapes().empty());
         EXPECT_FALSE(Lands().IsBuffCheck());
     }
+}
+
+// A draw adds a piece to any landscape below its top level, until the player levels it by hand.
+TEST_F(LandScapeTest, PiecesArePilingUpWithoutEnd) {
+    RestartWith(Config::SAVE_LANDSCAPE_KEY, R"([{"ID":13,"EnchantLevel":1,"LandSlotIndex":0,"CurrentCount":5000}])");
+    LandScape& land = *Lands().GetLandScape(kTopiary);
+    EXPECT_EQ(land.CurrentPieceCount(), 5000);
+    Draw(kTopiary);
+    Lands().SaveLandScapeData();
+    EXPECT_EQ(Prefs::GetString(Config::SAVE_LANDSCAPE_KEY),
+              R"([{"ID":13,"EnchantLevel":1,"LandSlotIndex":0,"CurrentCount":5001}])");
+    ExpectItsBackupRestores();
+    EXPECT_EQ(Lands().GetLandScape(kTopiary)->CurrentPieceCount(), 5001);
+
+    // They all count in a sale, and a level-up takes only its own.
+    Lands().GetLandScape(kTopiary)->Upgrade();
+    EXPECT_EQ(Lands().GetLandScape(kTopiary)->CurrentPieceCount(),
+              5001 - LandScapeEnchantsTable::GetData(1)->NeedCount);
+    RestartWith(Config::SAVE_LANDSCAPE_KEY, R"([{"ID":13,"EnchantLevel":1,"CurrentCount":2147483647}])");
+    Draw(kTopiary);
+    EXPECT_EQ(Lands().GetLandScape(kTopiary)->CurrentPieceCount(), 2147483647);
+    EXPECT_EQ(LandScapeManager::GetSellGoldLandScape(Lands().GetLandScape(kTopiary)),
+              500 + int64_t{2147483647} * ConfigTable::LandScapeSellGoldValue(3));
 }
 
 TEST_F(LandScapeTest, OnlyLongKoreanNamesBreakIntoLines) {

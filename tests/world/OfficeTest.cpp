@@ -72,6 +72,7 @@ TEST_F(OfficeTest, DamagedAwardsCanBeEarnedAgain) {
     ASSERT_EQ(Office().AwardList().size(), AwardTable::Datas().size());
     EXPECT_EQ(Office().AwardList().back().Data()->Type, AwardType::AllAward);
     EXPECT_TRUE(Office().AwardList()[1].IsReward());
+    ExpectItsBackupRestores();
 
     RestartWith(Config::SAVE_AWARD_KEY, R"([{"ID":1,"IsRe)");
     EXPECT_EQ(Office().AwardList().size(), AwardTable::Datas().size());

@@ -32,6 +32,7 @@ TEST_F(StreetTest, DamagedStreetsAreMadeAnewAndTheRestIsKept) {
     EXPECT_EQ(Streets().Streets().size(), 7u);
     EXPECT_EQ(Streets().SelectStreet()->getSaveData().Dump(),
               R"({"ID":3,"IsComplete":1,"IsFirst":0,"DiaSlot_T":0,"DiaSlot_B":1})");
+    ExpectItsBackupRestores();
 
     for (const PrefValue& list : std::vector<PrefValue>{R"([{"ID":1,"IsCo)", "", "{}", 5}) {
         RestartWith(Config::SAVE_STREET_KEY, list);

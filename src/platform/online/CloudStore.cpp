@@ -94,7 +94,13 @@ bool CloudStore::IsInitialized() {
 }
 
 int64_t CloudStore::GetLong(std::string_view key) {
-    return ParseInt64(GetString(key)).value_or(0);
+    return ReadLong(key).value_or(0);
+}
+
+std::optional<int64_t> CloudStore::ReadLong(std::string_view key) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(FileOf(key), error))) return 0;
+    return ParseInt64(GetString(key));
 }
 
 bool CloudStore::SetLong(std::string_view key, int64_t value) {

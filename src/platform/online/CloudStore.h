@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ bool IsInitialized();
 
 // An entry that was never written reads as 0 or as an empty text. The setters give false when the folder refused.
 int64_t GetLong(std::string_view key);
+// The same, but none for an entry that is there and holds no number.
+std::optional<int64_t> ReadLong(std::string_view key);
 bool SetLong(std::string_view key, int64_t value);
 std::string GetString(std::string_view key);
 bool SetString(std::string_view key, std::string_view value);

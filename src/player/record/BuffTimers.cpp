@@ -37,7 +37,8 @@ void BuffTimers::SaveGoldBuffTime() const {
 
 void BuffTimers::LoadGoldBuffTime() {
     m_GoldBufftime =
-        Stored::GetEnd(Config::SAVE_DOUBLE_GOLD_BUFF_KEY, TimeSpan::FromSeconds(Config::CONST_GOLD_BUFF_MAX_TIME));
+        Stored::GetEnd(Config::SAVE_DOUBLE_GOLD_BUFF_KEY, TimeSpan::FromSeconds(Config::CONST_GOLD_BUFF_MAX_TIME),
+                       VLUser::Instance().QuitTime());
 }
 
 void BuffTimers::SetEventGachaTime() {
@@ -59,7 +60,8 @@ void BuffTimers::SaveEventGachCount() const {
 
 void BuffTimers::LoadEventGachaTimeAndADCount() {
     m_eventGachaTime =
-        Stored::GetEnd(Config::SAVE_EVENT_GACHA_KEY, TimeSpan::FromSeconds(Config::CONST_EVENT_TIME_VALUE));
+        Stored::GetEnd(Config::SAVE_EVENT_GACHA_KEY, TimeSpan::FromSeconds(Config::CONST_EVENT_TIME_VALUE),
+                       VLUser::Instance().QuitTime());
     m_EventGachADCount = Stored::GetCount(Config::SAVE_EVENT_GACHA_COUNT_KEY);
 }
 
@@ -98,14 +100,15 @@ void BuffTimers::SaveInifinityAuto() const {
     Prefs::SetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, m_AutoTouchPurchase);
 }
 
-int BuffTimers::MostAutoTouchLevel() {
+Stored::IntRange BuffTimers::AutoTouchLevelRange() {
     const std::optional<int> purchases = ShopTable::AutoTouchPurchaseLimit();
-    return purchases ? *purchases - 1 : std::numeric_limits<int>::max();
+    return {.fallback = kNotOwned,
+            .least = kNotOwned,
+            .most = purchases ? *purchases - 1 : std::numeric_limits<int>::max()};
 }
 
 void BuffTimers::LoadInifinityAuto() {
-    m_AutoTouchPurchase =
-        Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, kNotOwned, kNotOwned, MostAutoTouchLevel());
+    m_AutoTouchPurchase = Stored::GetInt(Config::SAVE_AUTO_TOUCH_INFINITY_KEY, AutoTouchLevelRange());
     SaveInifinityAuto();
 }
 
@@ -154,7 +157,8 @@ void BuffTimers::SaveMarketingBuffTime() const {
 void BuffTimers::LoadMarketingBuffTimeAndType() {
     float longest = 0;
     for (const MarketingData& campaign : MarketingTable::Datas()) longest = std::max(longest, campaign.MarketingTime);
-    m_marketingEndTime = Stored::GetEnd(Config::SAVE_MARKETING_BUFF_TIME_KEY, TimeSpan::FromHours(longest));
+    m_marketingEndTime = Stored::GetEnd(Config::SAVE_MARKETING_BUFF_TIME_KEY, TimeSpan::FromHours(longest),
+                                        VLUser::Instance().QuitTime());
     m_activemarketing =
         EnumFromName<MarketingType>(Prefs::GetString(Config::SAVE_MARKETING_TYPE_KEY)).value_or(MarketingType::None);
 }

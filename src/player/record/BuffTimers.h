@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "foundation/Stored.h"
 
 enum class MarketingType;
 
@@ -44,9 +45,9 @@ public:
     void PurChaseAutoTouch();
     void SaveInifinityAuto() const;
     void LoadInifinityAuto();
-    // The highest level that the shop's offers lead to. Each level fills the touch gauge faster, and so brings more
-    // guests onto the street.
-    static int MostAutoTouchLevel();
+    // Up to the highest level that the shop's offers lead to; not owned on a fresh game. Each level fills the touch
+    // gauge faster, and so brings more guests onto the street.
+    static Stored::IntRange AutoTouchLevelRange();
 
     bool isBusBuff() const { return mBusTime > TimeSpan(); }
     TimeSpan BusBuffTime() const { return mBusTime; }

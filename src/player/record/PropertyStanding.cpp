@@ -76,6 +76,10 @@ void PropertyStanding::LoadPropertyPoint() {
         points = std::max(points, 0);
         if (points != 0) myCurrentPropertyPoint = points;
     }
+    myRanking = Stored::GetInt(Config::SAVE_MYPROPERTY_RANK, RankingRange());
+}
+
+Stored::IntRange PropertyStanding::RankingRange() {
     const int lastPlace = std::max(static_cast<int>(PropertyTable::Datas().size()), BaseDavidRank);
-    myRanking = Stored::GetInt(Config::SAVE_MYPROPERTY_RANK, BaseDavidRank, 1, lastPlace);
+    return {.fallback = BaseDavidRank, .least = 1, .most = lastPlace};
 }

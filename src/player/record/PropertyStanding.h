@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "foundation/Stored.h"
 #include "world/streets/Property.h"
 
 // The player's property points, and their place among the rivals.
@@ -29,6 +30,8 @@ public:
     void InitMyPropertyPoint();
     void SavePropertyPoint() const;
     void LoadPropertyPoint();
+    // The places from the first to the last of the ranking; a fresh game starts at the base rank.
+    static Stored::IntRange RankingRange();
 
 private:
     std::vector<int> mypointsvalues;

@@ -235,11 +235,8 @@ float RebirthBonus(int streetId) {
 
 }  // namespace
 
-float StreetProgress::MostSellBuff() {
-    // The bonus is summed in single precision, which rounds at every step; for this many steps the sum stays well
-    // within a hundredth of the exact product.
-    constexpr float kRounding = 1.01f;
-    return RebirthBonus(StreetManager::kLastStreet) * static_cast<float>(kMostRebirths) * kRounding;
+bool StreetProgress::IsReachableSellBuff(float bonus) {
+    return std::isfinite(bonus) && bonus >= 0;
 }
 
 void StreetProgress::SetBuffValue(int streetId) {
@@ -256,14 +253,22 @@ void StreetProgress::SaveReStartBuff() const {
 
 void StreetProgress::LoadReStartBuff() {
     mSellBuff = Prefs::GetFloat(Config::SAVE_REBIRTH_BUFF_VALUE);
-    // Bounded on its own rather than by the stored count, so that damage to the count costs no bonus.
-    if (!std::isfinite(mSellBuff) || mSellBuff < 0 || mSellBuff > MostSellBuff()) {
+    // Every rebirth adds to it, also once the count has stopped.
+    if (!IsReachableSellBuff(mSellBuff)) {
         Stored::ReportDamage(Config::SAVE_REBIRTH_BUFF_VALUE, "It is out of range");
         mSellBuff = 0;
         // JSON has no infinity, so a backup that held one could never be restored.
         Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, mSellBuff);
     }
-    mSellCount = Stored::GetInt(Config::SAVE_REBIRTH_COUNT, 0, 0, kMostRebirths);
+    mSellCount = Stored::GetInt(Config::SAVE_REBIRTH_COUNT, kRebirthRange);
+}
+
+void StreetProgress::LoadStreet7Reward() const {
+    const int stored = Prefs::GetInt(Config::SAVE_STREET_7th_REWARD);
+    if (stored == 0 || stored == 1) return;
+    // The check takes any number but 0 for a reward given, and so it is stored.
+    Stored::ReportDamage(Config::SAVE_STREET_7th_REWARD, "It is neither 0 nor 1");
+    Stored::SetFlag(Config::SAVE_STREET_7th_REWARD, true);
 }
 
 void StreetProgress::IsStreet7RewardCheck() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "foundation/Stored.h"
 #include "scene/guests/GuestSatisfaction.h"
 #include "world/buildings/BuildingTypes.h"
 
@@ -13,8 +14,9 @@ class StreetProgress {
 public:
     // Every rebirth brings one more guest a tick, so a wild count would freeze the street.
     static constexpr int kMostRebirths = 100'000;
-    // The most rebirth bonus that play can reach: the most rebirths, each of them from the last street.
-    static float MostSellBuff();
+    // A rebirth bonus that play can reach: what rebirths add up to, from 0.
+    static bool IsReachableSellBuff(float bonus);
+    static constexpr Stored::IntRange kRebirthRange{.fallback = 0, .least = 0, .most = kMostRebirths};
 
     // The open slots of both rows.
     int BuildingOpenSlotCount() const { return mBuildingSlotCounts_B + mBuildingSlotCounts_T; }
@@ -70,6 +72,7 @@ public:
 
     // Offers the reward for reaching the last street, once.
     void IsStreet7RewardCheck();
+    void LoadStreet7Reward() const;
 
     bool IsInitBuildingCheck = false;
 

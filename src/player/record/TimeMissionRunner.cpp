@@ -134,10 +134,14 @@ void TimeMissionRunner::LoadTimeMission() {
     }
 }
 
+Stored::IntRange TimeMissionRunner::FirstTimemissionRange() {
+    return {.fallback = 1, .least = 1, .most = kIntroductionOver};
+}
+
 void TimeMissionRunner::SavefirstTimemission() const {
     Prefs::SetInt(Config::TIMEMISSION_FIRST_ID, firstTimemission);
 }
 
 void TimeMissionRunner::LoadfirstTimemission() {
-    firstTimemission = Stored::GetInt(Config::TIMEMISSION_FIRST_ID, 1, 1, kIntroductionOver);
+    firstTimemission = Stored::GetInt(Config::TIMEMISSION_FIRST_ID, FirstTimemissionRange());
 }

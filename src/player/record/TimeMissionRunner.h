@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/Stored.h"
 #include "player/missions/TimeMission.h"
 #include "world/buildings/BuildingTypes.h"
 
@@ -41,6 +42,8 @@ public:
     void LoadTimeMission();
     void SavefirstTimemission() const;
     void LoadfirstTimemission();
+    // The introductory missions, from 1 to just past the last; a fresh game starts at the first.
+    static Stored::IntRange FirstTimemissionRange();
 
 private:
     TimeMission* FindMission(const TimeMissionData* row);

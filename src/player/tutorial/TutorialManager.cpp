@@ -1,5 +1,7 @@
 #include "player/tutorial/TutorialManager.h"
 
+#include <limits>
+
 #include "engine/base/Logging.h"
 #include "engine/base/Time.h"
 #include "engine/layout/Schema.h"
@@ -51,6 +53,10 @@ std::pair<int, bool> TutorialManager::ReadStep(const Json& record) {
     return {record["ID"].AsInt(0), record["IsComplete"].AsInt(0) == 1};
 }
 
+Stored::IntRange TutorialManager::StepIndexRange() {
+    return {.fallback = kNoStep, .least = kNoStep, .most = std::numeric_limits<int>::max()};
+}
+
 void TutorialManager::LoadTutorialData() {
     SelectTutorial = nullptr;
     m_tutorials.clear();
@@ -59,7 +65,7 @@ void TutorialManager::LoadTutorialData() {
         const auto [id, isComplete] = ReadStep(record);
         if (Tutorials* step = GetTutorials(id)) step->IsComplete = isComplete;
     });
-    m_tutoIndex = Prefs::GetInt(Config::SAVE_TUTORIAL_INDEX, kNoStep);
+    m_tutoIndex = Stored::GetInt(Config::SAVE_TUTORIAL_INDEX, StepIndexRange());
 
     // Leaving during the first play wipes the save, so one damaged key must never bring it back: both have to agree.
     CheckTypeTutorialComplete();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/Stored.h"
 #include "foundation/UI_Singleton.h"
 #include "player/tutorial/TutorialTable.h"
 
@@ -32,6 +33,8 @@ public:
     static void Describe(Schema<TutorialManager>& schema);
     // A stored step: its id and whether it is complete. Throws `JsonError` when it is not one.
     static std::pair<int, bool> ReadStep(const Json& record);
+    // The stored step that a chain resumes at: a step's id, or none.
+    static Stored::IntRange StepIndexRange();
 
     // A chain is on the screen.
     static inline bool IsTutorial = false;

@@ -1,6 +1,7 @@
 #include "services/cloud/CloudManager.h"
 
 #include <limits>
+#include <optional>
 
 #include "engine/base/Format.h"
 #include "engine/base/Logging.h"
@@ -18,16 +19,19 @@ namespace {
 
 using Warning = AlertManager::WaringType;
 
-int64_t CloudCounter() {
-    return CloudStore::GetLong(Config::VELLORAN_DATA_KEY_LONG);
+// None when a counter is there but cannot be read, so that nothing tells how old the backup is.
+std::optional<int64_t> CloudCounter() {
+    const std::optional<int64_t> counter = CloudStore::ReadLong(Config::VELLORAN_DATA_KEY_LONG);
+    if (!counter) LogError("The counter of the backup in the cloud store cannot be read");
+    return counter;
 }
 
 int64_t LocalCounter() {
     return Prefs::GetInt(Config::VELLORAN_DATA_KEY_LONG);
 }
 
-bool RefuseOldBackup() {
-    if (CloudCounter() >= LocalCounter()) return false;
+bool RefuseOldBackup(int64_t cloudCounter) {
+    if (cloudCounter >= LocalCounter()) return false;
     LogError("Load Data is Old");
     if (AlertManager::HasInstance()) AlertManager::Instance()->ShowErrorWarningText("ERROR = 900");
     return true;
@@ -76,7 +80,8 @@ void CloudManager::SaveBackUpdata() {
     if (!GameServiceLogin()) return SoundController::Instance().EffectFailBTN();
     SoundController::Instance().EffectMainBTN();
 
-    const int64_t latest = std::max(CloudCounter(), LocalCounter());
+    // An upload writes a counter anew.
+    const int64_t latest = std::max(CloudCounter().value_or(0), LocalCounter());
     const int64_t next = latest == std::numeric_limits<int64_t>::max() ? latest : latest + 1;
     // The text goes first, so that no counter ever announces a backup that is not there.
     if (!CloudStore::SetString(Config::VELLORAN_DATA_KEY_STRING, VLUtil::GetDataBackUp()) ||
@@ -95,10 +100,11 @@ void CloudManager::LoadBackUpdata() {
 
 bool CloudManager::Restore() {
     CommonIndicatorManager::Show();
-    if (RefuseOldBackup()) return false;
+    const std::optional<int64_t> cloudCounter = CloudCounter();
+    if (cloudCounter && RefuseOldBackup(*cloudCounter)) return false;
     const std::string text = CloudStore::GetString(Config::VELLORAN_DATA_KEY_STRING);
     // Checked here too, since a refused backup must not start the cool-down.
-    if (!BackupText::Read(text)) {
+    if (!cloudCounter || !BackupText::Read(text)) {
         AlertManager::Instance()->ShowWarningText(Warning::FailLoad);
         return false;
     }
@@ -117,8 +123,10 @@ void CloudManager::OnKeyValueStoreInitialised(bool success) {
 
 void CloudManager::OnKeyValueStoreChanged(std::string_view reason, const CloudStore::Keys& keys) {
     LogInfo(Format("The cloud store has changed ({0}), in {1} keys", reason, keys.size()));
-    if (keys.empty() || RefuseOldBackup()) return;
-    LogInfo(Format("Change : Cloud long = {0}, local data = {1}", CloudCounter(), LocalCounter()));
+    if (keys.empty()) return;
+    const std::optional<int64_t> cloudCounter = CloudCounter();
+    if (!cloudCounter || RefuseOldBackup(*cloudCounter)) return;
+    LogInfo(Format("Change : Cloud long = {0}, local data = {1}", *cloudCounter, LocalCounter()));
     // Names only: the backup's value is the whole save.
     for (const std::string& key : keys) LogInfo(Format("Changed: {0}", key));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/base/DateTime.h"
 #include "world/buildings/BuildingStat.h"
@@ -17,6 +19,8 @@ public:
     // Throws when the record names no kind of building, key or slot.
     explicit Building(const Json& record);
     Json getSaveData() const;
+    // The levels of a record, which are held to the cap of its grade.
+    static constexpr std::array<std::string_view, 3> kStoredLevels = {"GoldLevel", "SeatLevel", "WatingLevel"};
 
     const BuildingData* Data() const { return m_data; }
     BuildingType GetBuildingType() const { return m_data->BuildType; }

@@ -37,12 +37,14 @@ void BuildingManager::LoadDatas() {
     mCompleteBuiings.clear();
     mStorage.clear();
 
-    const bool sound = Stored::ReadRecords(Config::SAVE_STREET_BUILDING_KEY, [this](const Json& record) {
+    bool takenBack = false;
+    const bool sound = Stored::ReadRecords(Config::SAVE_STREET_BUILDING_KEY, [&](const Json& record) {
         const Building building(record);
         if (!IsFree(building.SlotIndex, building.SlotDirection)) throw JsonError("A slot is missing or taken");
+        takenBack = takenBack || Stored::TakenBack(record, building.getSaveData(), Building::kStoredLevels);
         Keep(building);
     });
-    if (Prefs::GetString(Config::SAVE_STREET_BUILDING_KEY).empty()) SaveBulidingData();
+    if (!sound || takenBack || Prefs::GetString(Config::SAVE_STREET_BUILDING_KEY).empty()) SaveBulidingData();
     for (const Building* building : m_Buildings) VLUtil::KeepUniqueKeyFrom(building->UniqueKey);
 
     // A street that lost every building to a damaged save would never earn again.

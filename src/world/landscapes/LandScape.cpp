@@ -1,5 +1,7 @@
 #include "world/landscapes/LandScape.h"
 
+#include <limits>
+
 #include "engine/base/Math.h"
 #include "foundation/Config.h"
 #include "foundation/ConfigTable.h"
@@ -16,8 +18,10 @@ int ExistingLevel(int level) {
 
 LandScape::LandScape(const Json& record)
     : m_data(&LandScapeTable::RowOf(record)),
-      m_currentPieceCount(
-          Stored::Within(Config::SAVE_LANDSCAPE_KEY, record["CurrentCount"].AsInt(0), 0, MostPieces()).value_or(0)),
+      // A draw adds a piece to any landscape below its top level, however many it holds.
+      m_currentPieceCount(Stored::Within(Config::SAVE_LANDSCAPE_KEY, record["CurrentCount"].AsInt(0), 0,
+                                         std::numeric_limits<int>::max())
+                              .value_or(0)),
       m_slotindex(record["LandSlotIndex"].AsInt(kNoSlot)),
       m_level(ExistingLevel(record["EnchantLevel"].AsInt())) {
     if (m_slotindex < 0 || m_slotindex >= kSlotCount) RealeaseSlot();
@@ -32,10 +36,6 @@ Json LandScape::getSaveData() const {
 
 void LandScape::SetEnchantLevel(int level) {
     m_level = ExistingLevel(level);
-}
-
-int LandScape::MostPieces() {
-    return LandScapeEnchantsTable::GetData(ExistingLevel(kMaxLevel))->TotalNeedCount;
 }
 
 int LandScape::MaxDiaValue() const {

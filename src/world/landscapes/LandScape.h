@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "world/landscapes/LandScapeTable.h"
 
 // A decoration that the player owns: duplicates raise its level, and its skills work while it stands in a slot.
@@ -13,6 +16,8 @@ public:
     // Throws for a damaged record.
     explicit LandScape(const Json& record);
     Json getSaveData() const;
+    // The pieces of a record, which are never fewer than none.
+    static constexpr std::array<std::string_view, 1> kStoredCounts = {"CurrentCount"};
 
     const LandScapeData* Data() const { return m_data; }
     void _set(const LandScapeData& data) { m_data = &data; }
@@ -34,8 +39,6 @@ public:
     // The pieces held, and those that the next level takes.
     int CurrentPieceCount() const { return m_currentPieceCount; }
     int MaxCount() const { return CurrentEnchantData()->NeedCount; }
-    // All the pieces that the way from the first level to the top takes; no landscape has a use for more.
-    static int MostPieces();
     bool CanUpgrade() const { return !IsMaxLevel() && m_currentPieceCount >= MaxCount(); }
     void AddCount();
     // The caller has taken the gold.

@@ -23,13 +23,15 @@ int PiecesSpentAndHeld(const LandScape& land) {
 void LandScapeManager::LoadDatas() {
     m_equipLandScape.clear();
     m_Landscapes.clear();
-    Stored::ReadRecords(Config::SAVE_LANDSCAPE_KEY, [this](const Json& record) {
+    bool takenBack = false;
+    const bool sound = Stored::ReadRecords(Config::SAVE_LANDSCAPE_KEY, [&](const Json& record) {
         LandScape land(record);
         if (IsContainLandScape(land.Data()->id)) throw JsonError("A landscape is listed twice");
         if (GetLandScapeWithLandSlot(land.SlotIndex())) land.RealeaseSlot();
+        takenBack = takenBack || Stored::TakenBack(record, land.getSaveData(), LandScape::kStoredCounts);
         m_Landscapes.push_back(land);
     });
-    if (Prefs::GetString(Config::SAVE_LANDSCAPE_KEY).empty()) SaveLandScapeData();
+    if (!sound || takenBack || Prefs::GetString(Config::SAVE_LANDSCAPE_KEY).empty()) SaveLandScapeData();
     InitEquipLandscape();
     LandScapeSlotManager::Instance()->InitSlotController();
 }

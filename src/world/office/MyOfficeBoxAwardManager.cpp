@@ -21,7 +21,10 @@ void MyOfficeBoxAwardManager::LoadDatas() {
 }
 
 void MyOfficeBoxAwardManager::LoadMyOfficeRewardBoxData() {
-    SetCurrentBoxCount(Prefs::GetInt(Config::SAVE_MYOFFICE_BOX_COUNT_KEY));
+    const int stored = Prefs::GetInt(Config::SAVE_MYOFFICE_BOX_COUNT_KEY);
+    SetCurrentBoxCount(stored);
+    // A count beyond what the office holds is stored as it is held.
+    if (mboxcount != stored) SaveMyOfficeRewarBoxCountData();
     // A street move or a rebirth reloads the street without a pause: going back to the quit time would pay boxes a
     // second time for the play since then.
     mCreateTime = std::max(mCreateTime, VLUser::Instance().QuitTime());

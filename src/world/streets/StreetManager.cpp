@@ -26,12 +26,12 @@ void StreetManager::LoadDatas() {
 void StreetManager::LoadStreetData() {
     m_Selectstreet = nullptr;
     m_Streets.clear();
-    Stored::ReadRecords(Config::SAVE_STREET_KEY, [this](const Json& record) {
+    const bool sound = Stored::ReadRecords(Config::SAVE_STREET_KEY, [this](const Json& record) {
         const Street street(record);
         if (GetStreet(street.Id())) throw JsonError("A street is listed twice");
         m_Streets.push_back(street);
     });
-    if (m_Streets.size() == StreetTable::Datas().size()) return;
+    if (sound && m_Streets.size() == StreetTable::Datas().size()) return;
 
     for (const StreetData& data : StreetTable::Datas()) {
         if (!GetStreet(data.id)) m_Streets.emplace_back(data);
