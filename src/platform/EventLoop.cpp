@@ -101,6 +101,9 @@ private:
             mApplication.SetPaused(false);
         }
         if (event.event == SDL_WINDOWEVENT_MOVED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) mWindow.NoteFrame();
+        // Not on a restore, which SDL tells of also when a maximised window comes back from being minimised. A window
+        // that is really restored takes a new size.
+        if (event.event == SDL_WINDOWEVENT_MAXIMIZED) mWindow.NoteMaximised();
     }
 
     void Handle(const SDL_KeyboardEvent& event) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "foundation/Config.h"
 #include "platform/Reporting.h"
+#include "platform/devices/WindowPlace.h"
 #include "player/VLUser.h"
 #include "screens/street/hud/GameUI.h"
 #include "services/NotificationManager.h"
@@ -23,6 +24,9 @@ public:
         mWiped = Prefs::All();
         Prefs::DeleteAll();
         if (keepStorySeen) Prefs::SetInt(Config::SAVE_FIRST_TITLE, storySeen);
+        for (const std::string_view key : WindowPlace::Keys()) {
+            if (const auto kept = mWiped.find(key); kept != mWiped.end()) Prefs::Set(key, kept->second);
+        }
     }
 
     void Undo() {

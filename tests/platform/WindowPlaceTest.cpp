@@ -11,6 +11,7 @@ namespace {
 constexpr DesktopRect kDisplays[] = {{{0, 0}, {1920, 1040}}, {{1920, 0}, {1280, 1024}}};
 // The largest portrait window that leaves room for a title bar on the first, centred there.
 constexpr DesktopRect kOpening{{690, 41}, {539, 957}};
+constexpr WindowBorders kTitleBar{.top = 20, .left = 1, .bottom = 5, .right = 1};
 
 std::string Show(const DesktopRect& rect) {
     return fmt::format("{},{} {}x{}", rect.corner.x, rect.corner.y, rect.size.x, rect.size.y);
@@ -22,6 +23,7 @@ TEST(WindowPlace, OpensWhereItWasLeftAsFarAsTheDisplaysAllowAndAsAtFirstAfterDam
     const struct {
         std::optional<std::string> stored;
         DesktopRect opens;
+        WindowBorders borders{};
     } cases[] = {
         {std::nullopt, kOpening},
         {"", kOpening},
@@ -45,29 +47,45 @@ TEST(WindowPlace, OpensWhereItWasLeftAsFarAsTheDisplaysAllowAndAsAtFirstAfterDam
         // On no display at all: the same size in the middle of the first.
         {"9000/9000/400/700", {{760, 170}, {400, 700}}},
         {"-2147483648/2147483647/65536/65536", {{0, 0}, {1920, 1040}}},
+        // The title bar and the edges stay on the display too.
+        {std::nullopt, {{690, 49}, {539, 957}}, kTitleBar},
+        {"100/100/400/700", {{100, 100}, {400, 700}}, kTitleBar},
+        {"0/5/400/700", {{1, 20}, {400, 700}}, kTitleBar},
+        {"1700/900/400/700", {{1519, 335}, {400, 700}}, kTitleBar},
+        {"100/100/5000/5000", {{1, 20}, {1918, 1015}}, kTitleBar},
+        // Left at 560x994 on a screen of 1080 rows, and opened on one of 1024.
+        {"2600/43/560/994", {{2600, 25}, {560, 994}}, kTitleBar},
+        {"2600/43/560/1100", {{2600, 20}, {560, 999}}, kTitleBar},
+        {"9000/9000/400/700", {{760, 177}, {400, 700}}, kTitleBar},
     };
-    for (const auto& [stored, opens] : cases) {
+    for (const auto& [stored, opens, borders] : cases) {
         Prefs::DeleteAll();
         if (stored) Prefs::SetString("WindowPlace", *stored);
         const WindowPlace place = WindowPlace::Stored();
-        EXPECT_EQ(Show(FitWindow(place.frame, kDisplays)), Show(opens)) << stored.value_or("(none)");
-        EXPECT_FALSE(place.fullScreen);
+        EXPECT_EQ(Show(FitWindow(place.frame, kDisplays, borders)), Show(opens)) << stored.value_or("(none)");
+        EXPECT_FALSE(place.maximised || place.fullScreen);
     }
 
     Prefs::DeleteAll();
     EXPECT_EQ(FitWindow(std::nullopt, {}).size, IVec2(640, 1136));
 }
 
-TEST(WindowPlace, IsStoredAsItWasAndOnlyAOneIsFullScreen) {
-    const WindowPlace place{.frame = DesktopRect{{-40, 12}, {400, 700}}, .fullScreen = true};
+TEST(WindowPlace, IsStoredAsItWasAndOnlyAOneIsMaximisedOrFullScreen) {
+    const WindowPlace place{.frame = DesktopRect{{-40, 12}, {400, 700}}, .maximised = true, .fullScreen = true};
     place.Store();
-    EXPECT_EQ(Prefs::GetString("WindowPlace"), "-40/12/400/700");
+    // As the releases before stored them, which knew nothing of maximised windows.
+    EXPECT_EQ(Prefs::All().at("WindowPlace"), PrefValue("-40/12/400/700"));
+    EXPECT_EQ(Prefs::All().at("FullScreenOn"), PrefValue(1));
     const WindowPlace read = WindowPlace::Stored();
     EXPECT_EQ(read.frame, place.frame);
-    EXPECT_TRUE(read.fullScreen);
+    EXPECT_TRUE(read.maximised && read.fullScreen);
+    Prefs::DeleteKey("MaximisedOn");
+    EXPECT_FALSE(WindowPlace::Stored().maximised);
 
     for (const PrefValue& flag : {PrefValue(0), PrefValue(2), PrefValue(-1), PrefValue("1"), PrefValue(1.0f)}) {
+        Prefs::Set("MaximisedOn", flag);
         Prefs::Set("FullScreenOn", flag);
-        EXPECT_FALSE(WindowPlace::Stored().fullScreen) << flag.index();
+        const WindowPlace damaged = WindowPlace::Stored();
+        EXPECT_FALSE(damaged.maximised || damaged.fullScreen) << flag.index();
     }
 }

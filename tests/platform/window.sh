@@ -4,10 +4,21 @@ set -euo pipefail
 build=$(realpath "$1")
 saves=$(realpath "$(dirname "$0")/../play/saves")
 work=$(mktemp -d)
+data=$work
 game=
 desktop=
 refused=
-trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $refused ]] || kill -KILL "$refused" 2>/dev/null; [[ -z $desktop ]] || kill "$desktop"; rm -rf "$work"' EXIT
+screen=
+screen_desktop=
+clean_up() {
+    [[ -z $game ]] || kill -KILL "$game"
+    [[ -z $refused ]] || kill -KILL "$refused" 2>/dev/null
+    [[ -z $desktop ]] || kill "$desktop"
+    [[ -z $screen_desktop ]] || kill "$screen_desktop"
+    [[ -z $screen ]] || kill "$screen"
+    rm -rf "$work"
+}
+trap clean_up EXIT
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
@@ -38,7 +49,7 @@ refuses() {
 
 # Prints a value of the save. It reads a copy, as the running game has locked its own.
 stored() {
-    rm -rf "$work/copy" && mkdir "$work/copy" && cp "$work"/save.db* "$work/copy"
+    rm -rf "$work/copy" && mkdir "$work/copy" && cp "$data"/save.db* "$work/copy"
     "$build/velloran-drive" --data-dir "$work/copy" <<<prefs | sed -nE "s/.*\"$1\":(\"([^\"]*)\"|([^,}]*)).*/\2\3/p"
 }
 
@@ -52,6 +63,13 @@ until_stored() {
     fail "$1 is $(stored "$1"), not $2"
 }
 
+# Sets place to the window's stored place, which must be of that size: stored_place 300x520
+stored_place() {
+    sleep 1
+    place=$(stored WindowPlace)
+    [[ $place == */${1/x//} ]] || fail "the window's place was stored as $place, not of $1"
+}
+
 size_is() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [[ ${WIDTH}x$HEIGHT == "$1" ]] || fail "the window is ${WIDTH}x$HEIGHT, not $1"
@@ -59,7 +77,7 @@ size_is() {
 
 # Starts the game and waits for its window.
 play() {
-    SDL_AUDIODRIVER=none "$velloran" --data-dir "$work" &
+    SDL_AUDIODRIVER=none "$velloran" --data-dir "$data" &
     game=$!
     window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Velloran$')
 }
@@ -76,6 +94,76 @@ end() {
 # A window manager with frames, as the player's desktop has: what the window keeps must not creep by their size.
 openbox --sm-disable >/dev/null 2>&1 &
 desktop=$!
+
+# Moves to a display of its own of that size, with a window manager of its own: own_screen 1920x1080
+own_screen() {
+    local tries
+    [[ -z $screen_desktop ]] || kill "$screen_desktop"
+    [[ -z $screen ]] || kill "$screen"
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    screen=$!
+    for ((tries = 0; tries < 100; ++tries)); do
+        [[ -s $work/display ]] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(<"$work/display")
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    [[ ${screen_width}x$screen_height == "$1" ]] || fail "no display of $1"
+    openbox --sm-disable >/dev/null 2>&1 &
+    screen_desktop=$!
+    for ((tries = 0; tries < 100; ++tries)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && return
+        sleep 0.1
+    done
+    fail "no window manager on $1"
+}
+
+# Sets x, y, width and height to the window's inside on the screen, and left, right, top and bottom to its borders.
+measure() {
+    eval "$(xwininfo -id "$window" | sed -nE 's/^ *Absolute upper-left X: *(-?[0-9]+)/x=\1/p
+        s/^ *Absolute upper-left Y: *(-?[0-9]+)/y=\1/p
+        s/^ *Width: *([0-9]+)/width=\1/p; s/^ *Height: *([0-9]+)/height=\1/p')"
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/,//g')
+}
+
+# The whole window, title bar and all, is on the screen.
+on_screen() {
+    measure
+    ((x - left >= 0 && y - top >= 0 && x + width + right <= screen_width && y + height + bottom <= screen_height)) ||
+        fail "the window's frame stands out of the screen, at $((x - left)),$((y - top)) to" \
+            "$((x + width + right)),$((y + height + bottom))"
+}
+
+maximised() {
+    [[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_MAXIMIZED_VERT*_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+# As a player maximises the window or gives it back its size: a double click on its title bar.
+toggle_maximised() {
+    measure
+    xdotool mousemove $((x + width / 2)) $((y - top / 2))
+    sleep 0.3
+    xdotool click --repeat 2 --delay 100 1
+}
+
+# Clicks through the title and the story until a new player's first play has begun.
+begin_first_play() {
+    local tries
+    for ((tries = 0; tries < 200; ++tries)); do
+        [[ $(stored SAVE_FIRST_ENTER_GAME_KEY) == 1 ]] && return
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+        sleep 1
+    done
+    fail "the first play did not begin"
+}
+
+# Leaves a first play before its tutorial ends, which wipes what the play has stored.
+leave_first_play() {
+    end
+    [[ -z $(stored SAVE_FIRST_ENTER_GAME_KEY) ]] || fail "the unfinished first play was not wiped"
+}
 
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv "$work/installed" "$work/moved"
@@ -114,9 +202,7 @@ xdotool key alt+Return
 until_stored FullScreenOn 0
 size_is "$opened"
 xdotool windowsize --sync "$window" 300 520 windowmove --sync "$window" 90 70
-sleep 1
-place=$(stored WindowPlace)
-[[ $place == */300/520 ]] || fail "the window's place was stored as $place"
+stored_place 300x520
 xdotool key F11
 until_stored FullScreenOn 1
 
@@ -137,3 +223,64 @@ for run in 1 2; do
     until_stored FullScreenOn 1
     end
 done
+
+# A new player who leaves before the tutorial ends plays it again, but the window stays as it was: here on a large
+# screen, and then on a smaller one, where it must fit with its title bar.
+data=$work/new
+mkdir "$data"
+own_screen 1920x1080
+play
+begin_first_play
+xdotool windowmove --sync "$window" 1000 40
+stored_place 560x994
+leave_first_play
+[[ $(stored WindowPlace) == "$place" ]] || fail "leaving the first play moved the window to $(stored WindowPlace)"
+
+own_screen 1280x720
+play
+on_screen
+((width == 560 && y + height + bottom == screen_height)) || fail "the window was not made to fit: ${width}x$height"
+
+# Maximised and on the full screen, through another first play left; then back out of both, to the size from before.
+begin_first_play
+xdotool windowsize --sync "$window" 300 520
+stored_place 300x520
+toggle_maximised
+until_stored MaximisedOn 1
+maximised || fail "the window was not maximised"
+# SDL forgets that a window is maximised when it comes back from being minimised.
+xdotool windowminimize --sync "$window"
+xdotool windowactivate --sync "$window"
+sleep 1
+xdotool key F11
+until_stored FullScreenOn 1
+leave_first_play
+
+play
+size_is "${screen_width}x$screen_height"
+xdotool windowactivate --sync "$window" key F11
+until_stored FullScreenOn 0
+sleep 1
+maximised || fail "the window left the full screen unmaximised"
+[[ $(stored MaximisedOn) == 1 ]] || fail "the maximised window was stored as not maximised"
+toggle_maximised
+until_stored MaximisedOn 0
+size_is 300x520
+on_screen
+[[ $(stored WindowPlace) == "$place" ]] || fail "the window came back to $(stored WindowPlace), not $place"
+
+# The desktop knows how small it can be made.
+[[ $(xprop -id "$window" WM_NORMAL_HINTS) == *"minimum size: 180 by 320"* ]] || fail "the desktop has no minimum size"
+xdotool windowsize "$window" 60 40
+sleep 1
+size_is 180x320
+end
+
+# A save of a release that knew nothing of maximised windows opens where it was left.
+data=$work/old
+"$build/velloran-drive" --data-dir "$data" <<<$'set WindowPlace text 200/100/300/520\nset FullScreenOn int 0' >/dev/null
+play
+measure
+[[ "$x $y ${width}x$height" == "200 100 300x520" ]] || fail "an old save opened at $x,$y ${width}x$height"
+maximised && fail "an old save opened maximised"
+end

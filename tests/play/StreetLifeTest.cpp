@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Sprite.h"
@@ -130,6 +131,27 @@ TEST_F(StreetLife, TheCameraPansGlidesAndZoomsWithinItsLimits) {
         EXPECT_NEAR(StreetCamera().OrthographicSize(), size, 0.03f);
         EXPECT_LE(CameraX(), limits.getMaxBuildingPosition().x + 0.01f);
     }
+}
+
+// Keys have no place on the screen: the pointer left resting on the interface holds them back no more than it does the
+// wheel, but an open popup does.
+TEST_F(StreetLife, ZAndXZoomAfterATapOnTheInterfaceButNotBehindAPopup) {
+    Enter("full");
+    const auto hold = [this](Key key) {
+        Input::SetKey(key, true);
+        Wait(1);
+        Input::SetKey(key, false);
+        Wait(0.1);
+        return StreetCamera().OrthographicSize();
+    };
+    Tap("Click_SettingPopoup");
+    const float opened = StreetCamera().OrthographicSize();
+    EXPECT_EQ(hold(Key::Z), opened);
+    PressBack();
+    Wait(1);
+    ASSERT_THAT(Popups(), IsEmpty());
+    EXPECT_NEAR(hold(Key::Z), 2.0f, 0.01f);
+    EXPECT_NEAR(hold(Key::X), 1.0f, 0.01f);
 }
 
 TEST_F(StreetLife, AWideWindowZoomedOutSeesTheLawnDressedToItsEdge) {

@@ -1,5 +1,6 @@
 #include "engine/base/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/skeleton/Skeleton.h"
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
 #include "player/VLUser.h"
@@ -46,6 +47,7 @@ protected:
                 steps.push_back(Step());
                 Wait(3);
                 ExpectLightOnItsTarget(ReachableTargets().front());
+                ExpectPointerWhole();
                 ExpectAStrayTapIgnored(ReachableTargets().front());
                 if (!shots.empty()) Shot(shots + std::to_string(Step()));
             }
@@ -80,6 +82,26 @@ protected:
         EXPECT_NE(light, Vec2(0)) << "step " << Step();
         const Vec2 fromSpeech = light - step->Find("speech")->Position();
         EXPECT_FALSE(step->Find("speech/highlight")->Box().Contains(fromSpeech)) << "the words cover step " << Step();
+    }
+
+    // The frame around the light and the finger that points into it are drawn whole, even for a target at the edge of
+    // the screen.
+    static void ExpectPointerWhole() {
+        Node* step = Node::Root().Find("steps")->Child(Step() - 1);
+        Node* light = step->Find("light");
+        const Affine toStep = step->ToRoot().Inverse().value();
+        const Rect screen = step->Box();
+        const auto expectOnScreen = [&](const Node& node, const Rect& drawn, std::string_view what) {
+            const Rect rect = toStep(node.ToRoot()(drawn));
+            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max))
+                << what << " of step " << Step() << " reaches " << rect.min.x << "," << rect.min.y << " to "
+                << rect.max.x << "," << rect.max.y << " of a screen up to " << screen.max.x << "," << screen.max.y;
+        };
+        if (const Node* frame = light->Find("frame"); frame && frame->IsActiveInTree()) {
+            expectOnScreen(*frame, frame->Box(), "the frame");
+        }
+        const Skeleton& finger = *light->Find("finger")->Get<Skeleton>();
+        if (finger.GetNode().IsActiveInTree()) expectOnScreen(finger.GetNode(), finger.PoseBounds(), "the finger");
     }
 };
 

@@ -2,11 +2,13 @@
 
 #include "foundation/Config.h"
 #include "foundation/Stored.h"
+#include "platform/devices/WindowPlace.h"
 #include "player/VLUser.h"
 #include "tests/support/PlayTest.h"
 
 using testing::ElementsAre;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -55,16 +57,21 @@ TEST_F(Leaving, QuittingWhilePausedKeepsTheTimeAway) {
     ExpectStoredPlayOfTwentySecondsFrom(start);
 }
 
+// The story-seen flag and the window's place are kept: the one is not to be shown twice, the other is the desktop's.
 TEST_F(Leaving, AnUnfinishedFirstPlayIsWipedUnlessThePlayerComesBack) {
-    EarlierRun([this] {
+    const auto kept = UnorderedElementsAre(Pair(Config::SAVE_FIRST_TITLE, PrefValue(1)),
+                                           Pair("WindowPlace", PrefValue("80/60/300/520")),
+                                           Pair("MaximisedOn", PrefValue(1)), Pair("FullScreenOn", PrefValue(0)));
+    EarlierRun([&] {
         Play(/*firstTutorial=*/true);
+        WindowPlace{.frame = DesktopRect{{80, 60}, {300, 520}}, .maximised = true}.Store();
         const PrefMap before = Prefs::All();
         Game().Pause();
-        EXPECT_EQ(Prefs::All().size(), 1u);
+        EXPECT_THAT(Prefs::All(), kept);
         Game().Resume();
         EXPECT_THAT(Prefs::All(), testing::IsSupersetOf(before));
     });
-    EXPECT_THAT(Prefs::All(), ElementsAre(Pair(Config::SAVE_FIRST_TITLE, PrefValue(1))));
+    EXPECT_THAT(Prefs::All(), kept);
 }
 
 TEST_F(Leaving, ARestoredSaveIsNeitherWipedNorOverwritten) {

@@ -84,11 +84,15 @@ public:
             SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (size ? 0 : SDL_WINDOW_ALLOW_HIGHDPI)));
         if (!mWindow) Fail("The window cannot be opened");
-        if (!size) SDL_SetWindowMinimumSize(mWindow.get(), kSmallestWindowSize.x, kSmallestWindowSize.y);
         mHandle.reset(SDL_CreateRenderer(mWindow.get(), -1, SDL_RENDERER_PRESENTVSYNC));
         if (!mHandle) Fail("The window cannot be drawn on");
-        // Only now, because SDL may have replaced the window to suit the renderer.
-        if (size) SDL_ShowWindow(mWindow.get());
+        // Only now, because SDL may have replaced the window to suit the renderer, and the desktop knows nothing of
+        // the smallest size of the one before.
+        if (size) {
+            SDL_ShowWindow(mWindow.get());
+        } else {
+            SDL_SetWindowMinimumSize(mWindow.get(), kSmallestWindowSize.x, kSmallestWindowSize.y);
+        }
     }
 
     SDL_Window* NativeWindow() const { return mWindow.get(); }
@@ -342,15 +346,20 @@ void Window::ShowWhereItWas() {
     if (!mPlace) return;
     SDL_Window* window = mRenderer->NativeWindow();
     *mPlace = WindowPlace::Stored();
-    const DesktopRect frame = FitWindow(mPlace->frame, UsableDisplays());
+    const DesktopRect guess = FitWindow(mPlace->frame, UsableDisplays());
+    SDL_SetWindowSize(window, guess.size.x, guess.size.y);
+    SDL_SetWindowPosition(window, guess.corner.x, guess.corner.y);
+    SDL_ShowWindow(window);
+    // SDL places the window by its inside, and learns only from the shown window how wide its borders are.
+    SDL_PumpEvents();
+    WindowBorders borders;
+    SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right);
+    const DesktopRect frame = FitWindow(mPlace->frame, UsableDisplays(), borders);
     SDL_SetWindowSize(window, frame.size.x, frame.size.y);
     SDL_SetWindowPosition(window, frame.corner.x, frame.corner.y);
-    SDL_ShowWindow(window);
-    // SDL places the window by its inside, and learns only from the shown window how wide its edges are.
-    SDL_PumpEvents();
-    SDL_SetWindowPosition(window, frame.corner.x, frame.corner.y);
     mPlace->frame = frame;
-    // From the frame, so that leaving the full screen goes back to it.
+    // From the frame, so that the desktop goes back to it when the window is restored or leaves the full screen.
+    if (mPlace->maximised) SDL_MaximizeWindow(window);
     if (mPlace->fullScreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         LogError(fmt::format("The window cannot fill the screen: {}", SDL_GetError()));
         mPlace->fullScreen = false;
@@ -361,15 +370,26 @@ void Window::ShowWhereItWas() {
 void Window::NoteFrame() {
     if (!mPlace) return;
     SDL_Window* window = mRenderer->NativeWindow();
-    // The frame to go back to is the one from before these.
-    constexpr Uint32 kBorrowedFrame =
-        SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
-    if ((SDL_GetWindowFlags(window) & kBorrowedFrame) != 0) return;
-    DesktopRect frame;
-    SDL_GetWindowPosition(window, &frame.corner.x, &frame.corner.y);
-    SDL_GetWindowSize(window, &frame.size.x, &frame.size.y);
-    mPlace->frame = frame;
+    // Minimised, hidden or on the full screen, it shows neither its frame nor whether it is maximised.
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return;
+    mPlace->maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    // The frame to go back to is the one from before.
+    if (!mPlace->maximised) {
+        DesktopRect frame;
+        SDL_GetWindowPosition(window, &frame.corner.x, &frame.corner.y);
+        SDL_GetWindowSize(window, &frame.size.x, &frame.size.y);
+        mPlace->frame = frame;
+    }
     mPlace->Store();
+}
+
+void Window::NoteMaximised() {
+    if (!mPlace) return;
+    // SDL forgets it when a maximised window comes back from being minimised, and would then have the window leave the
+    // full screen at its frame. Telling it again changes nothing on the desktop.
+    SDL_MaximizeWindow(mRenderer->NativeWindow());
+    NoteFrame();
 }
 
 void Window::ToggleFullScreen() {
@@ -377,13 +397,17 @@ void Window::ToggleFullScreen() {
     SDL_Window* window = mRenderer->NativeWindow();
     NoteFrame();
     const bool fill = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0;
+    // On the full screen SDL forgets that the window was maximised, and on leaving it tells the desktop what it holds.
+    if (!fill && mPlace && mPlace->maximised) SDL_MaximizeWindow(window);
     if (SDL_SetWindowFullscreen(window, fill ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         return LogError(fmt::format("The window cannot switch to or from the full screen: {}", SDL_GetError()));
     }
     if (!mPlace) return;
     // Not every desktop gives the window its size back. Its place is left to the desktop, as SDL knows nothing of the
     // edges of a window that has been on the full screen.
-    if (!fill && mPlace->frame) SDL_SetWindowSize(window, mPlace->frame->size.x, mPlace->frame->size.y);
+    if (!fill && !mPlace->maximised && mPlace->frame) {
+        SDL_SetWindowSize(window, mPlace->frame->size.x, mPlace->frame->size.y);
+    }
     mPlace->fullScreen = fill;
     mPlace->Store();
 }

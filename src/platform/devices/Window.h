@@ -46,11 +46,13 @@ public:
     Vec2 PixelDensity() const;
     void KeepScreenAwake(bool awake);
 
-    // The player's window keeps its frame and its full screen in the preferences. Another window neither reads nor
-    // stores them.
+    // The player's window keeps its frame, whether it is maximised and whether it is on the full screen in the
+    // preferences. Another window neither reads nor stores them.
     void ShowWhereItWas();
     // After SDL has told of a move or a new size.
     void NoteFrame();
+    // After SDL has told that the window is maximised.
+    void NoteMaximised();
     // Between a window and the whole of its display. Any window can switch.
     void ToggleFullScreen();
 

@@ -13,8 +13,10 @@ namespace {
 
 // "x/y/width/height".
 constexpr std::string_view kFrame = "WindowPlace";
-// 1 or 0, and only 1 is on.
+// These two are 1 or 0, and only 1 is on.
+constexpr std::string_view kMaximised = "MaximisedOn";
 constexpr std::string_view kFullScreen = "FullScreenOn";
+constexpr std::string_view kKeys[] = {kFrame, kMaximised, kFullScreen};
 
 constexpr Vec2 kLargestOpeningSize{640, 1136};
 // Leaves room for the title bar.
@@ -54,7 +56,7 @@ IVec2 Centred(IVec2 size, const DesktopRect& display) {
 }  // namespace
 
 WindowPlace WindowPlace::Stored() {
-    WindowPlace place{.fullScreen = Prefs::GetInt(kFullScreen) == 1};
+    WindowPlace place{.maximised = Prefs::GetInt(kMaximised) == 1, .fullScreen = Prefs::GetInt(kFullScreen) == 1};
     if (!Prefs::HasKey(kFrame)) return place;
     place.frame = ParseFrame(Prefs::GetString(kFrame));
     if (!place.frame) LogError("The stored window place is damaged, and the window opens as at first.");
@@ -66,30 +68,40 @@ void WindowPlace::Store() const {
         Prefs::SetString(kFrame,
                          fmt::format("{}/{}/{}/{}", frame->corner.x, frame->corner.y, frame->size.x, frame->size.y));
     }
+    Prefs::SetInt(kMaximised, maximised ? 1 : 0);
     Prefs::SetInt(kFullScreen, fullScreen ? 1 : 0);
 }
 
-DesktopRect FitWindow(const std::optional<DesktopRect>& stored, std::span<const DesktopRect> displays) {
+std::span<const std::string_view> WindowPlace::Keys() {
+    return kKeys;
+}
+
+DesktopRect FitWindow(const std::optional<DesktopRect>& stored, std::span<const DesktopRect> displays,
+                      const WindowBorders& borders) {
     // Without a display to go by, one just large enough for the opening size.
     static const DesktopRect kAssumedDisplay{{0, 0}, glm::ceil(kLargestOpeningSize / kShareOfScreen)};
     if (displays.empty()) displays = {&kAssumedDisplay, 1};
+    // It is the whole window, borders and all, that has to be on the display.
+    const IVec2 before{borders.left, borders.top};
+    const IVec2 edges = before + IVec2{borders.right, borders.bottom};
 
     if (!stored) {
         const DesktopRect& first = displays.front();
         const Vec2 room = Vec2(first.size) * kShareOfScreen / kLargestOpeningSize;
         const IVec2 size = glm::round(kLargestOpeningSize * std::min({room.x, room.y, 1.0f}));
-        return {Centred(size, first), size};
+        return {Centred(size + edges, first) + before, size};
     }
 
+    const DesktopRect outside{stored->corner - before, stored->size + edges};
     const DesktopRect* home = &displays.front();
     int64_t most = 0;
     for (const DesktopRect& display : displays) {
-        if (const int64_t overlap = Overlap(*stored, display); overlap > most) {
+        if (const int64_t overlap = Overlap(outside, display); overlap > most) {
             most = overlap;
             home = &display;
         }
     }
-    const IVec2 size = glm::min(glm::max(stored->size, kSmallestWindowSize), home->size);
-    if (most == 0) return {Centred(size, *home), size};
-    return {glm::clamp(stored->corner, home->corner, home->corner + home->size - size), size};
+    const IVec2 size = glm::min(glm::max(stored->size, kSmallestWindowSize), home->size - edges);
+    if (most == 0) return {Centred(size + edges, *home) + before, size};
+    return {glm::clamp(outside.corner, home->corner, home->corner + home->size - size - edges) + before, size};
 }

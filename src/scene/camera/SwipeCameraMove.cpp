@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "scene/camera/ExpandCameraScript.h"
 #include "screens/street/hud/GameUI.h"
+#include "ui/popups/PopupUI.h"
 
 REGISTER_COMPONENT(SwipeCameraMove, Component);
 
@@ -49,16 +50,21 @@ void SwipeCameraMove::LateUpdate() {
     const auto touches = Input::Touches();
     bool& onInterface = GameUI::Instance()->muitouch;
     if (!touches.empty() && IsPointerOnStreetButton(*ingameCamera)) onInterface = true;
-    if (onInterface) return InitPosition();
-
-    if (touches.size() == 2) {
+    if (onInterface) {
+        InitPosition();
+    } else if (touches.size() == 2) {
         Pinch(glm::distance(touches[0].position, touches[1].position));
     } else {
         if (!zoomTriger) MoveCamera();
         if (touches.empty()) zoomTriger = false;
     }
-    if (Input::KeyHeld(Key::Z)) ZoomOut();
-    if (Input::KeyHeld(Key::X)) ZoomIn();
+
+    // The interface-touch flag tells where the pointer rests, which is nothing to the keys. An open popup holds them
+    // back, as it holds back the wheel over it.
+    if (PopupUI::popupStack().empty()) {
+        if (Input::KeyHeld(Key::Z)) ZoomOut();
+        if (Input::KeyHeld(Key::X)) ZoomIn();
+    }
 }
 
 void SwipeCameraMove::InitPosition() {

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/widgets/Anchors.h"
 #include "engine/widgets/Button.h"
 #include "player/tutorial/TutorialManager.h"
@@ -42,6 +43,18 @@ std::optional<Rect> PlaceOnScreen(const Node& node) {
     return Rect{(area.min - view.Centre()) * scale, (area.max - view.Centre()) * scale};
 }
 
+// From the coordinates of `node` into those of `outer`, which lies above it.
+Affine Between(const Node& outer, const Node& node) {
+    Affine transform;
+    for (const Node* at = &node; at && at != &outer; at = at->Parent()) transform = at->ToParent() * transform;
+    return transform;
+}
+
+// How far `drawn` has to move to lie within `screen`.
+Vec2 ShiftInto(const Rect& drawn, const Rect& screen) {
+    return glm::max(screen.min - drawn.min, Vec2{0}) - glm::max(drawn.max - screen.max, Vec2{0});
+}
+
 void ToggleTouchMode(bool withSound) {
     if (TouchController* touch = GameUI::Instance()->mTouchController) touch->ActiveOpenCloseBtn(withSound);
 }
@@ -59,6 +72,7 @@ void TutorialLayer::Describe(Schema<TutorialLayer>& schema) {
     schema.Field("mtouchObj", &TutorialLayer::mtouchObj);
     schema.Field("mEffectObj", &TutorialLayer::mEffectObj);
     schema.Field("mHighlightBox", &TutorialLayer::mHighlightBox);
+    schema.Field("mLightFrame", &TutorialLayer::mLightFrame);
     schema.Field("mTouchBox", &TutorialLayer::mTouchBox);
     schema.Field("mImageObj", &TutorialLayer::mImageObj);
     schema.Field("IsFirstTutorialLast", &TutorialLayer::IsFirstTutorialLast);
@@ -169,7 +183,27 @@ void TutorialLayer::FingerObjTransformSetting() {
     const bool lit = place || mData->TouchFingerActive;
     mFingerObj->SetPosition(place ? place->Centre() : Vec2{0});
     mFingerObj->SetSize(lit ? glm::max(place.value_or(Rect{}).Size(), kSmallestLight) : Vec2{0});
-    if (place) KeepWordsOff(place->Centre());
+    if (!place) return;
+    KeepWordsOff(place->Centre());
+    KeepPointerOnScreen();
+}
+
+// A target at the edge of the screen would push the light's frame and the finger past it. The light gives way, though
+// that may leave the outermost strip of the target in the shade, and the finger points from the other side.
+void TutorialLayer::KeepPointerOnScreen() {
+    const Node& screen = *mFingerObj->Parent();
+    if (mLightFrame) {
+        const Rect frame = Between(screen, *mLightFrame)(mLightFrame->Box());
+        mFingerObj->SetPosition(mFingerObj->Position() + ShiftInto(frame, screen.Box()));
+    }
+    const SkeletonData* finger = mtouchObj ? mtouchObj->Data() : nullptr;
+    if (!finger) return;
+    const Affine place = Between(screen, mtouchObj->GetNode());
+    const Rect reach = finger->Reach();
+    const Vec2 strayAsDrawn = glm::abs(ShiftInto(place(reach), screen.Box()));
+    const Vec2 strayTurned = glm::abs(ShiftInto(place(Rect{-reach.max, -reach.min}), screen.Box()));
+    mtouchObj->SetFlipX(strayTurned.x < strayAsDrawn.x);
+    mtouchObj->SetFlipY(strayTurned.y < strayAsDrawn.y);
 }
 
 // No one layout suits a target that scrolls, such as the next street on the map.

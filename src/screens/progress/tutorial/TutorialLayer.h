@@ -40,11 +40,14 @@ private:
     Node* Target() const;
     void FingerObjTransformSetting();
     void KeepWordsOff(Vec2 target);
+    void KeepPointerOnScreen();
     void DoEventQuestType(QuestType quest);
     void PressTarget();
 
     // Follows the target, and holds the light and the finger.
     Ref<Node> mFingerObj;
+    // What the light's frame covers, whether or not the step draws one.
+    Ref<Node> mLightFrame;
     Ref<Node> mCloseBtnWidget;
     Ref<Node> mDavidObj;
     Ref<Node> mDavidLayoutObj;
