@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/BackupText.h"
 #include "foundation/VLUtil.h"
+#include "platform/devices/WindowPlace.h"
 #include "player/DestoryTimeStorageManager.h"
 #include "player/VLUser.h"
 #include "ui/alerts/CommonIndicatorManager.h"
@@ -27,8 +28,11 @@ bool VLUtil::LoadBackupData(std::string_view json) {
     // The wipe and the writes fall within one frame, and so reach the disk as one transaction.
     DestoryTimeStorageManager& coolDowns = DestoryTimeStorageManager::Instance();
     std::string keptCoolDowns = coolDowns.GetSaveDatas();
+    // The window's place belongs to the desktop, not to the play that the backup brings.
+    const WindowPlace window = WindowPlace::Stored();
     Prefs::DeleteAll();
     coolDowns.SetSaveDatas(std::move(keptCoolDowns));
+    window.Store();
     for (const auto& [key, value] : *restored) Prefs::Set(key, value);
     Prefs::Flush();
 

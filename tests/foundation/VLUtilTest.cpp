@@ -7,6 +7,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Time.h"
 #include "foundation/PrefsManager.h"
+#include "platform/devices/WindowPlace.h"
 #include "player/DestoryTimeStorageManager.h"
 #include "player/Wealth.h"
 #include "player/rewards/RewardPoolTable.h"
@@ -100,7 +101,7 @@ TEST_F(Rewards, EachMachineDrawsItsOwnGrades) {
     EXPECT_GT(LandScapeManager::Instance().LandScapes().size(), 10u);
 }
 
-TEST_F(Backup, RestoresTheSameStateAndKeepsOnlyTheCoolDowns) {
+TEST_F(Backup, RestoresTheSameStateAndKeepsOnlyTheCoolDownsAndTheWindow) {
     Wealth::Instance().AddDiamond(42);
     Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, 0.1f);
     Prefs::SetString("SAVE_LANDSCAPE_GOLDPOP_1", "01/03/2024 11:00:00");
@@ -112,10 +113,14 @@ TEST_F(Backup, RestoresTheSameStateAndKeepsOnlyTheCoolDowns) {
     Wealth::Instance().AddDiamond(1000);
     PrefsManager::SetMusicOn(false);
     DestoryTimeStorageManager::Instance().WatchAd(1, 3600);
+    const WindowPlace window{.frame = DesktopRect{{30, 40}, {300, 520}}, .maximised = true};
+    window.Store();
     ASSERT_TRUE(VLUtil::LoadBackupData(text));
     EXPECT_EQ(VLUtil::GetDataBackUp(), text);
     EXPECT_TRUE(Prefs::HasKey("SAVE_SELECT_STAGE_KEY"));
     EXPECT_TRUE(PrefsManager::IsOnMusic());
+    EXPECT_EQ(WindowPlace::Stored().frame, window.frame);
+    EXPECT_TRUE(WindowPlace::Stored().maximised);
 
     Restart();
     EXPECT_EQ(Wealth::Instance().Diamond(), 42);
