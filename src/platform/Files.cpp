@@ -83,12 +83,14 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 FileLock::FileLock(const fs::path& file) : mDescriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-    // A lock needs no right to write, so a lock file that is read-only, or a folder, serves as well.
-    if (mDescriptor < 0 && (errno == EACCES || errno == EISDIR || errno == EROFS || errno == EPERM)) {
+    const int error = errno;
+    // A lock needs no right to write, so a lock file that is read-only, or a folder, serves as well. Where there is
+    // none, this fails only because the first try could not make it, and the first error says why.
+    if (mDescriptor < 0 && (error == EACCES || error == EISDIR || error == EROFS || error == EPERM)) {
         mDescriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     }
     if (mDescriptor < 0) {
-        mError = errno;
+        mError = error;
         return;
     }
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) {

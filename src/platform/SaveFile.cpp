@@ -33,6 +33,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The file can be read but not written, and so is not damaged.
+class Unwritable final : public DatabaseError {
+public:
+    Unwritable(const fs::path& file, int error)
+        : DatabaseError(fmt::format("{} cannot be written ({})", file.string(), std::strerror(error))) {}
+};
+
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return {bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, column))};
@@ -124,7 +131,7 @@ void CheckWritable(const fs::path& file) {
     if (descriptor >= 0) {
         close(descriptor);
     } else if (errno != ENOENT) {
-        throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(errno)));
+        throw Unwritable(file, errno);
     }
 }
 
@@ -133,14 +140,12 @@ void CheckWritable(const fs::path& file) {
 // One open SQLite file with its table of keys and values.
 class SaveFile::Database {
 public:
-    // Until `BeginWriting` the file is left exactly as it was found. SQLite opens a file that it may not write for
-    // reading only, and would fail only at the first commit, so `writable` asks for the file to be writable.
-    explicit Database(const fs::path& file, bool writable = false) : mName(file) {
+    // Until `BeginWriting` the file is left exactly as it was found.
+    explicit Database(const fs::path& file) : mName(file) {
         sqlite3* handle = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         mHandle.reset(handle);
         Check(result);
-        if (writable && sqlite3_db_readonly(handle, "main") == 1) throw Error(SQLITE_READONLY);
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // This needs no shared-memory file, so a save still opens on a full disk.
         Execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -210,6 +215,11 @@ public:
         ++mCommits;
         mCounted = mCommits;
         mCountsAgree = true;
+    }
+
+    // SQLite opens a file that it may not write for reading only, and would fail only at the first commit.
+    void RequireWritable() const {
+        if (sqlite3_db_readonly(mHandle.get(), "main") == 1) throw Error(SQLITE_READONLY);
     }
 
     // How far the file has come, as far as its counts can be trusted. Damage to its pages need not reach them.
@@ -340,11 +350,16 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
                 if (!exists(symlink_status(journal)) || is_regular_file(journal)) KeepOlderState(file);
                 throw;
             }
+            CheckWritable(file);
         }
-        return Database(file, /*writable=*/playing).Read();
+        Database database(file);
+        if (playing) database.RequireWritable();
+        return database.Read();
     } catch (const std::runtime_error& error) {
         if (mDamage.empty()) mDamage = error.what();
-        SetAside(file);
+        // Such a file is not damaged, and the player is told what stands in the way.
+        const auto* unwritable = dynamic_cast<const Unwritable*>(&error);
+        SetAside(file, unwritable ? fmt::format("The save {}, and it", unwritable->what()) : "");
         return std::nullopt;
     }
 }
@@ -372,8 +387,9 @@ SaveFile::CopyState SaveFile::InspectCopy() const {
     return copy;
 }
 
-// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep.
-void SaveFile::SetAside(const fs::path& file) {
+// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep. `fault`
+// is what the player is told of the file then.
+void SaveFile::SetAside(const fs::path& file, std::string_view fault) {
     try {
         fs::path shelf;
         for (const char* suffix : {"", "-wal", "-journal"}) {
@@ -383,7 +399,8 @@ void SaveFile::SetAside(const fs::path& file) {
             rename(piece, shelf / piece.filename());
         }
     } catch (const fs::filesystem_error& error) {
-        throw std::runtime_error(fmt::format("The damaged {} cannot be set aside in {} ({}).", file.filename().string(),
+        throw std::runtime_error(fmt::format("{} cannot be set aside in {} ({}).",
+                                             fault.empty() ? "The damaged " + file.filename().string() : fault,
                                              (mFolder / "damaged").string(), error.code().message()));
     }
 }

@@ -52,7 +52,7 @@ private:
     std::optional<Contents> ReadIfSound(const std::filesystem::path& file);
     void KeepOlderState(const std::filesystem::path& file);
     CopyState InspectCopy() const;
-    void SetAside(const std::filesystem::path& file);
+    void SetAside(const std::filesystem::path& file, std::string_view fault = {});
     std::filesystem::path FreeShelf();
     void StartAnew();
 

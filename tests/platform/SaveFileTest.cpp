@@ -1,13 +1,16 @@
 #include "platform/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/base/Assets.h"
@@ -385,6 +388,72 @@ TEST_F(SaveFileTest, ADamagedSaveThatCannotBeSetAsideStopsTheGameUntouched) {
         _exit(1);
     });
     EXPECT_EQ(ReadFile(File("save.db")), "broken save");
+}
+
+// Such a save is not damaged, and the player is told what stands in the way.
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason) {
+    namespace fs = std::filesystem;
+    struct Obstacle {
+        const char* name;
+        void (*place)(const fs::path& folder);
+        const char* words;
+    };
+    const Obstacle obstacles[] = {
+        {"folder without write access", [](const fs::path& folder) { remove(folder / "save.lock"); },
+         "save.lock cannot be opened (Permission denied)"},
+        {"read-only save in a folder without write access",
+         [](const fs::path& folder) {
+             permissions(folder / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "save.db cannot be written (Permission denied)"},
+    };
+    for (const auto& [name, place, words] : obstacles) {
+        SCOPED_TRACE(name);
+        TemporaryFolder folder;
+        ASSERT_TRUE(SaveFile(folder.Path()).Commit({{"gold", 1}}));
+        place(folder.Path());
+        const std::string save = ReadFile(folder.Path() / "save.db").value();
+        // Readable by all, as a folder of the player that may not be written.
+        permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        InAnotherProcess([&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            try {
+                SaveFile refused(folder.Path());
+            } catch (const std::runtime_error& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                _exit(std::string_view(error.what()).find(words) == std::string_view::npos);
+            }
+            _exit(1);
+        });
+        permissions(folder.Path(), fs::perms::all);
+        EXPECT_FALSE(exists(folder.Path() / "damaged"));
+        EXPECT_EQ(ReadFile(folder.Path() / "save.db"), save);
+    }
+}
+
+TEST_F(SaveFileTest, ASaveOnAReadOnlyMountStopsTheGameWithTheReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can mount the save read-only.";
+    ASSERT_TRUE(Open().Commit({{"gold", 1}}));
+    const std::string save = ReadFile(File("save.db")).value();
+    InAnotherProcess([&] {
+        const std::string file = File("save.db").string();
+        // In a world of mounts of its own, which ends with it.
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            _exit(2);
+        }
+        try {
+            SaveFile refused(mFolder.Path());
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            const std::string words = file + " cannot be written (Read-only file system)";
+            _exit(std::string_view(error.what()).find(words) == std::string_view::npos);
+        }
+        _exit(1);
+    });
+    EXPECT_EQ(ReadFile(File("save.db")), save);
 }
 
 TEST_F(SaveFileTest, WithoutAGoodCopyANewGameBeginsAndBothFilesAreKept) {
