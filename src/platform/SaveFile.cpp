@@ -27,10 +27,18 @@ constexpr const char* kSaveName = "save.db";
 constexpr const char* kCopyName = "last-good.db";
 // Our commits are a few pages each, and the journal is written back into the file every 200 pages.
 constexpr size_t kMostJournalBytes = size_t{64} << 20;
+// How long a start waits for another program to let go of the save, as a backup or a synchronisation takes a moment.
+constexpr int kPatienceMilliseconds = 5000;
 
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Another process holds the file, which is no sign of damage.
+class FileHeld final : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
 };
 
 // The file can be read but not written, and so is not damaged.
@@ -146,6 +154,7 @@ public:
         const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         mHandle.reset(handle);
         Check(result);
+        sqlite3_busy_timeout(handle, kPatienceMilliseconds);
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // This needs no shared-memory file, so a save still opens on a full disk.
         Execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -181,7 +190,7 @@ public:
 
     Contents Read() {
         const Statement check = Prepare("PRAGMA integrity_check(1)");
-        if (!Step(check) || ColumnText(check.get(), 0) != "ok") throw Error(SQLITE_CORRUPT);
+        if (!Step(check) || ColumnText(check.get(), 0) != "ok") Fail(SQLITE_CORRUPT);
 
         Contents contents{.commits = mCommits};
         const Statement rows = Prepare("SELECT key, value FROM preferences");
@@ -219,16 +228,21 @@ public:
 
     // SQLite opens a file that it may not write for reading only, and would fail only at the first commit.
     void RequireWritable() const {
-        if (sqlite3_db_readonly(mHandle.get(), "main") == 1) throw Error(SQLITE_READONLY);
+        if (sqlite3_db_readonly(mHandle.get(), "main") == 1) Fail(SQLITE_READONLY);
     }
+
+    // Reading takes no lock that keeps out another reader, so this asks for one that does, and gives it back unused.
+    void WaitUntilAlone() { Execute("BEGIN EXCLUSIVE; COMMIT"); }
 
     // How far the file has come, as far as its counts can be trusted. Damage to its pages need not reach them.
     sqlite3_int64 Commits() const { return mCommits; }
     bool CountsAgree() const { return mCountsAgree; }
 
     // A commit then never waits for the disk; a power cut costs the latest commits, but never a part of one.
+    // Nor for another process, as the frame would wait with it.
     void BeginWriting() {
         if (mWriting) return;
+        sqlite3_busy_timeout(mHandle.get(), 0);
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 200");
         sqlite3_db_config(mHandle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         mWriting = true;
@@ -237,10 +251,14 @@ public:
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
-    DatabaseError Error(int code) const { return DatabaseError(fmt::format("{}: {}", mName, sqlite3_errstr(code))); }
+    [[noreturn]] void Fail(int code) const {
+        const std::string message = fmt::format("{}: {}", mName, sqlite3_errstr(code));
+        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) throw FileHeld(message);
+        throw DatabaseError(message);
+    }
 
     void Check(int result) const {
-        if (result != SQLITE_OK) throw Error(result);
+        if (result != SQLITE_OK) Fail(result);
     }
 
     void Execute(const char* sql) { Check(sqlite3_exec(mHandle.get(), sql, nullptr, nullptr, nullptr)); }
@@ -254,7 +272,7 @@ private:
     // True when it gives a row.
     bool Step(const Statement& statement) {
         const int result = sqlite3_step(statement.get());
-        if (result != SQLITE_ROW && result != SQLITE_DONE) throw Error(result);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(result);
         return result == SQLITE_ROW;
     }
 
@@ -276,36 +294,42 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
         SetAside(lock);
         mLock.emplace(lock);
     }
-    if (mLock->Result() == FileLock::State::Taken) {
-        throw SaveInUse(SaveInUse::By::Game,
-                        fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
-    }
+    RefuseIfTaken(*mLock);
     if (mLock->Result() == FileLock::State::Unavailable) {
         throw std::runtime_error(fmt::format("A save cannot be kept in {}: {} cannot be opened ({}).", mFolder.string(),
                                              lock.filename().string(), std::strerror(mLock->OpenError())));
     }
+    // The lock file may be deleted under a running game, so a game also holds the save that it plays.
+    HoldSave();
 
-    auto save = ReadIfSound(mFolder / kSaveName);
-    // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy. That is
-    // so even when the copy itself is damaged, as long as its count can still be read.
-    const CopyState copy = InspectCopy();
-    if (save && copy.commits > save->commits) {
-        mDamage =
-            fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
-        SetAside(mFolder / kSaveName);
-        mOlder = std::move(save);
-        save.reset();
-    }
-    if (save) {
-        if (copy.present && !copy.sound) {
-            LogError(fmt::format("The damaged {} has been set aside.", kCopyName));
-            SetAside(mFolder / kCopyName);
+    try {
+        // Before anything is set aside, so that a copy in use leaves the save alone too.
+        const CopyState copy = InspectCopy();
+        auto save = ReadIfSound(mFolder / kSaveName);
+        // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy. That
+        // is so even when the copy itself is damaged, as long as its count can still be read.
+        if (save && copy.commits > save->commits) {
+            mDamage =
+                fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
+            SetAside(mFolder / kSaveName);
+            mOlder = std::move(save);
+            save.reset();
         }
-        if (!Database::Create(mFolder / kCopyName, *save)) LogError("The copy of the save could not be renewed.");
-    } else {
-        StartAnew();
+        if (save) {
+            if (copy.present && !copy.sound) {
+                LogError(fmt::format("The damaged {} has been set aside.", kCopyName));
+                SetAside(mFolder / kCopyName);
+            }
+            if (!Database::Create(mFolder / kCopyName, *save)) LogError("The copy of the save could not be renewed.");
+        } else {
+            StartAnew();
+        }
+        mDatabase = std::make_unique<Database>(mFolder / kSaveName);
+        if (!save) HoldSave();
+    } catch (const FileHeld& error) {
+        throw SaveInUse(SaveInUse::By::OtherProgram,
+                        fmt::format("Another program is using the save in {} ({}).", mFolder.string(), error.what()));
     }
-    mDatabase = std::make_unique<Database>(mFolder / kSaveName);
 }
 
 SaveFile::~SaveFile() = default;
@@ -328,8 +352,21 @@ bool SaveFile::Commit(const PrefChanges& changes) {
     return true;
 }
 
+void SaveFile::RefuseIfTaken(const FileLock& lock) const {
+    if (lock.Result() == FileLock::State::Taken) {
+        throw SaveInUse(SaveInUse::By::Game,
+                        fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
+    }
+}
+
+// Renaming the file keeps the hold, and a save made anew is held in its turn.
+void SaveFile::HoldSave() {
+    mHold.emplace(mFolder / kSaveName, FileLock::Missing::Leave);
+    RefuseIfTaken(*mHold);
+}
+
 // Whatever keeps a file from being read or written makes it as good as damaged: it is set aside, and the other
-// file is tried.
+// file is tried. A file that another process holds is not judged at all.
 std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
     try {
         if (!exists(symlink_status(file))) {
@@ -353,8 +390,13 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
             CheckWritable(file);
         }
         Database database(file);
-        if (playing) database.RequireWritable();
+        if (playing) {
+            database.RequireWritable();
+            database.WaitUntilAlone();
+        }
         return database.Read();
+    } catch (const FileHeld&) {
+        throw;
     } catch (const std::runtime_error& error) {
         if (mDamage.empty()) mDamage = error.what();
         // Such a file is not damaged, and the player is told what stands in the way.
@@ -369,6 +411,8 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
 void SaveFile::KeepOlderState(const fs::path& file) {
     try {
         mOlder = Database(file).Read();
+    } catch (const FileHeld&) {
+        throw;
     } catch (const std::runtime_error&) {
     }
 }
@@ -382,6 +426,8 @@ SaveFile::CopyState SaveFile::InspectCopy() const {
         copy.commits = database.Commits();
         database.Read();
         copy.sound = database.CountsAgree();
+    } catch (const FileHeld&) {
+        throw;
     } catch (const std::runtime_error&) {
     }
     return copy;

@@ -25,8 +25,8 @@ private:
 
 // The preferences on disk: the SQLite file save.db, and last-good.db, a copy taken at each sound start. Both count
 // their commits, in the header and in a row, so that a save which has lost some of them is known by being behind its
-// copy. A file that is damaged, behind or out of use is moved to damaged/ and never written to. Trouble is posted to
-// `Notices`.
+// copy. A file that is damaged, behind or out of use is moved to damaged/ and never written to, and one that another
+// process holds is left alone. Trouble is posted to `Notices`.
 class SaveFile final : public PreferenceStorage {
 public:
     // Throws `SaveInUse` when another process has this save, and a runtime error when the folder cannot be used at all.
@@ -49,6 +49,8 @@ private:
         std::optional<int64_t> commits;
     };
 
+    void RefuseIfTaken(const FileLock& lock) const;
+    void HoldSave();
     std::optional<Contents> ReadIfSound(const std::filesystem::path& file);
     void KeepOlderState(const std::filesystem::path& file);
     CopyState InspectCopy() const;
@@ -58,6 +60,8 @@ private:
 
     std::filesystem::path mFolder;
     std::optional<FileLock> mLock;
+    // Closing it would end the locks that SQLite holds on the same file, so it outlives the database.
+    std::optional<FileLock> mHold;
     std::unique_ptr<Database> mDatabase;
     std::string mDamage;
     // The newest state that a save set aside still gave, played where the copy is unreadable or older.

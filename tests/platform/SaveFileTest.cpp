@@ -9,9 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <system_error>
+#include <thread>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
@@ -31,6 +35,10 @@ protected:
     void PlayTwice() const {
         ASSERT_TRUE(Open().Commit({{"gold", 1}}));
         ASSERT_TRUE(Open().Commit({{"gold", 2}}));
+    }
+
+    void Clear() const {
+        for (const auto& entry : std::filesystem::directory_iterator(mFolder.Path())) remove_all(entry.path());
     }
 
     void Overwrite(const std::string& name, const std::string& bytes) const {
@@ -68,8 +76,94 @@ protected:
         return second;
     }
 
+    // What each file in the folder holds, so that a start can be seen to have touched nothing. The lock file is left
+    // out, as a start makes it anew.
+    std::map<std::string, std::optional<std::string>> Contents() const {
+        std::map<std::string, std::optional<std::string>> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder.Path())) {
+            const std::string name = entry.path().lexically_relative(mFolder.Path()).string();
+            if (name != "save.lock") contents[name] = entry.is_regular_file() ? ReadFile(entry.path()) : std::nullopt;
+        }
+        return contents;
+    }
+
+    // The refusal of a start, if it is refused because the save is in use.
+    std::optional<SaveInUse> Refusal() const {
+        try {
+            Open();
+        } catch (const SaveInUse& refusal) {
+            return refusal;
+        }
+        return std::nullopt;
+    }
+
     TemporaryFolder mFolder;
 };
+
+// Another process, which does `take` and keeps what it has taken until it is let go; then it does `atRelease`. It ends
+// as a killed one would, without tidying up.
+class OtherProcess {
+public:
+    explicit OtherProcess(
+        const std::function<void()>& take, const std::function<void()>& atRelease = [] {}) {
+        int taken[2];
+        int release[2];
+        if (pipe(taken) != 0 || pipe(release) != 0) throw std::system_error(errno, std::generic_category());
+        mChild = fork();
+        if (mChild == 0) {
+            close(taken[0]);
+            close(release[1]);
+            try {
+                take();
+                char ignored = 0;
+                if (write(taken[1], &ignored, 1) != 1 || read(release[0], &ignored, 1) != 0) _exit(2);
+                atRelease();
+            } catch (...) {
+                _exit(3);
+            }
+            _exit(0);
+        }
+        close(taken[1]);
+        close(release[0]);
+        mRelease = release[1];
+        char ignored = 0;
+        mTaken = read(taken[0], &ignored, 1) == 1;
+        close(taken[0]);
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+    ~OtherProcess() { Release(); }
+
+    bool Taken() const { return mTaken; }
+
+    // True when the process has done all that it was to do.
+    bool Release() {
+        if (mRelease >= 0) {
+            close(std::exchange(mRelease, -1));
+            int status = 0;
+            waitpid(mChild, &status, 0);
+            mDone = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        return mDone;
+    }
+
+private:
+    pid_t mChild = -1;
+    int mRelease = -1;
+    bool mTaken = false;
+    bool mDone = false;
+};
+
+// Opens the file with SQLite as another program would, and runs the statements, which may leave it locked.
+std::function<void()> Holding(const std::filesystem::path& file, const char* statements) {
+    return [file, statements] {
+        sqlite3* database = nullptr;
+        if (sqlite3_open(file.c_str(), &database) != SQLITE_OK ||
+            sqlite3_exec(database, statements, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(database));
+        }
+    };
+}
 
 // While it lives no file can grow, as on a full disk.
 class FullDisk {
@@ -523,6 +617,99 @@ TEST_F(SaveFileTest, ALockFileThatCannotBeWrittenStillGuardsTheSave) {
             }
             _exit(played && refused ? 0 : 1);
         });
+    }
+}
+
+// A backup tool, a synchronising program or a database browser may have it open as the game starts.
+TEST_F(SaveFileTest, ASaveThatAnotherProgramHoldsIsLeftAloneAndTheStartRefused) {
+    struct Hold {
+        const char* name;
+        const char* file;
+        const char* statements;
+        // As a start makes a save, before its first commit: a reader then shares the file without a conflict.
+        bool unwritten;
+    };
+    const Hold holds[] = {
+        {"read transaction on the save", "save.db", "BEGIN; SELECT count(*) FROM preferences", false},
+        {"exclusive lock on the save", "save.db", "BEGIN EXCLUSIVE", false},
+        {"exclusive lock on the copy", "last-good.db", "BEGIN EXCLUSIVE", false},
+        {"read transaction on an unwritten save", "save.db", "BEGIN; SELECT count(*) FROM preferences", true},
+    };
+    for (const auto& [name, file, statements, unwritten] : holds) {
+        SCOPED_TRACE(name);
+        Clear();
+        // Else the save is a session ahead of its copy.
+        if (unwritten) {
+            Open();
+        } else {
+            PlayTwice();
+        }
+        OtherProcess program(Holding(File(file), statements));
+        ASSERT_TRUE(program.Taken());
+        const auto held = Contents();
+        const std::optional<SaveInUse> refusal = Refusal();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->Holder(), SaveInUse::By::OtherProgram);
+        EXPECT_THAT(refusal->what(), testing::HasSubstr("Another program is using the save"));
+        EXPECT_EQ(Contents(), held);
+        EXPECT_TRUE(program.Release());
+    }
+
+    // One that lets go within a few seconds is waited for.
+    Clear();
+    PlayTwice();
+    OtherProcess program(Holding(File("save.db"), "BEGIN EXCLUSIVE"));
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        program.Release();
+    });
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 2}}));
+    letGo.join();
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+    EXPECT_FALSE(exists(File("damaged")));
+}
+
+// The lock file may be deleted while the game plays, but the save that it plays is still known to be in use.
+TEST_F(SaveFileTest, ASaveThatARunningGameHoldsIsLeftAloneWithoutItsLockFile) {
+    struct Game {
+        const char* name;
+        bool damaged;
+        bool committed;
+    };
+    const Game games[] = {
+        {"before its first commit", false, false},
+        {"after a commit", false, true},
+        {"on the save that its start made anew", true, false},
+    };
+    for (const auto& [name, damaged, committed] : games) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwice();
+        if (damaged) Overwrite("save.db", "broken save");
+        std::optional<SaveFile> save;
+        OtherProcess game(
+            [&] {
+                save.emplace(mFolder.Path());
+                if (committed && !save->Commit({{"gold", 3}})) throw std::runtime_error("not committed");
+            },
+            [&] {
+                if (!save->Commit({{"gold", 4}})) throw std::runtime_error("not committed");
+                save.reset();
+            });
+        ASSERT_TRUE(game.Taken());
+        remove(File("save.lock"));
+        const auto held = Contents();
+        const std::optional<SaveInUse> refusal = Refusal();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->Holder(), SaveInUse::By::Game);
+        EXPECT_THAT(refusal->what(), testing::HasSubstr("already running"));
+        EXPECT_EQ(Contents(), held);
+
+        EXPECT_TRUE(game.Release());
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 4}}));
+        // Only what the game's own start set aside.
+        EXPECT_EQ(exists(File("damaged/1")), damaged);
+        EXPECT_FALSE(exists(File("damaged/2")));
     }
 }
 
