@@ -24,6 +24,8 @@ std::vector<Notice> Notices::Take() {
 std::string_view Notices::PlainText(Notice notice) {
     switch (notice) {
         case Notice::SaveRestored: return "Your save was damaged or missing. The last good copy has been loaded.";
+        case Notice::SaveSalvaged:
+            return "Your save was damaged and has been set aside. What it still held has been loaded.";
         case Notice::SaveLost: return "Your save was damaged and has been set aside. A new game begins.";
         case Notice::SaveFailing: return "Your progress cannot be saved. Free some disk space before you quit.";
         case Notice::SaveWorking: return "Your progress is being saved again.";

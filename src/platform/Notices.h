@@ -6,8 +6,9 @@
 #include "engine/base/EnumNames.h"
 
 // Trouble that the player must hear of. The names are the keys of the translated texts.
-enum class Notice { SaveRestored, SaveLost, SaveFailing, SaveWorking };
-ENUM_NAMES(Notice, "Notice_SaveRestored", "Notice_SaveLost", "Notice_SaveFailing", "Notice_SaveWorking");
+enum class Notice { SaveRestored, SaveSalvaged, SaveLost, SaveFailing, SaveWorking };
+ENUM_NAMES(Notice, "Notice_SaveRestored", "Notice_SaveSalvaged", "Notice_SaveLost", "Notice_SaveFailing",
+           "Notice_SaveWorking");
 
 namespace Notices {
 

@@ -92,8 +92,9 @@ void AddToChecksum(Checksum& sum, const unsigned char* bytes, std::size_t size, 
 
 // SQLite takes the journal up to its first header or frame that fails its check, and drops the rest as a write that
 // was cut short. A header is only ever written whole, and a write cut short leaves nothing of the same journal after
-// it, so a journal with bytes but no sound header, or with a sound frame after a broken one, was damaged: the commits
-// that it drops are play that would be lost unseen.
+// it. Where it stopped it leaves a frame of this use of the file, whose page was not written whole, or one of an
+// earlier use. So a journal with bytes but no sound header, with a sound frame after a broken one, or whose first
+// broken frame is neither, was damaged: the commits that it drops are play that would be lost unseen.
 void CheckJournal(const fs::path& journal) {
     if (!exists(symlink_status(journal))) return;
     const auto damaged = [&](const char* part) {
@@ -119,6 +120,10 @@ void CheckJournal(const fs::path& journal) {
     // be checked.
     Checksum before = sum;
     bool broken = false;
+    // Each time that SQLite begins the journal again from its start, it adds one to the first salt and to the count
+    // in the header, so a frame of an earlier use has a first salt that is at most that count behind.
+    const uint32_t salt = ReadWord(header + 16, true);
+    const uint32_t restarts = ReadWord(header + 12, true);
     const std::size_t frameSize = 24 + pageSize;
     for (std::size_t at = 32; at + frameSize <= bytes->size(); at += frameSize) {
         const unsigned char* frame = header + at;
@@ -126,9 +131,11 @@ void CheckJournal(const fs::path& journal) {
         AddToChecksum(frameSum, frame, 8, bigEndian);
         AddToChecksum(frameSum, frame + 24, pageSize, bigEndian);
         before = {ReadWord(frame + 16, true), ReadWord(frame + 20, true)};
-        // Frames of an earlier use of the file carry other salts.
-        const bool sound = std::equal(frame + 8, frame + 16, header + 16) && frameSum == before;
+        const bool ofThisUse = std::equal(frame + 8, frame + 16, header + 16);
+        const bool sound = ofThisUse && frameSum == before;
         if (sound && broken) throw damaged("a frame");
+        const uint32_t behind = salt - ReadWord(frame + 8, true);
+        if (!sound && !broken && !ofThisUse && (behind == 0 || behind > restarts)) throw damaged("a frame");
         broken = broken || !sound;
     }
 }
@@ -472,11 +479,14 @@ void SaveFile::StartAnew() {
     std::optional<Contents> copy = ReadIfSound(mFolder / kCopyName);
     // What the save still holds has come further than the copy where the journal was written back into the file
     // since the copy was taken.
-    if (mOlder && !mOlder->values.empty() && (!copy || mOlder->commits > copy->commits)) copy = std::move(mOlder);
+    const bool salvaged = mOlder && !mOlder->values.empty() && (!copy || mOlder->commits > copy->commits);
+    if (salvaged) copy = std::move(mOlder);
     if (!Database::Create(mFolder / kSaveName, copy.value_or(Contents{}))) {
         throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
     }
-    if (copy) {
+    if (salvaged) {
+        Notices::Post(Notice::SaveSalvaged, mDamage);
+    } else if (copy) {
         Notices::Post(Notice::SaveRestored, mDamage.empty() ? "save.db was not found" : mDamage);
     } else if (!mDamage.empty()) {
         Notices::Post(Notice::SaveLost, mDamage);

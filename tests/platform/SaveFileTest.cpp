@@ -16,6 +16,7 @@
 #include <map>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
@@ -75,6 +76,30 @@ protected:
         }
         return second;
     }
+
+    // Leaves gold 1 in the save, which has lost the commit of gold 2 that the copy holds. Gives the save.
+    std::string PlayBehindTheCopy() const {
+        EXPECT_TRUE(Open().Commit({{"gold", 1}}));
+        const std::string behind = ReadFile(File("save.db")).value();
+        EXPECT_TRUE(Open().Commit({{"gold", 2}}));
+        // It renews the copy.
+        Open();
+        Overwrite("save.db", behind);
+        return behind;
+    }
+
+    // After `PlayTwiceKilled`, so many commits in a third killed session that the journal is written back into the
+    // file and begun again from its start, over the frames that it held before. The copy holds gold 2.
+    void PlayPastTheCopyKilled() const {
+        InAnotherProcess([&] {
+            SaveFile save = Open();
+            for (int gold = 3; gold <= kLastGold; ++gold) {
+                if (!save.Commit({{"gold", gold}})) _exit(1);
+            }
+            _exit(0);
+        });
+    }
+    static constexpr int kLastGold = 499;
 
     // What each file in the folder holds, so that a start can be seen to have touched nothing. The lock file is left
     // out, as a start makes it anew.
@@ -165,6 +190,21 @@ std::function<void()> Holding(const std::filesystem::path& file, const char* sta
     };
 }
 
+// Leaves the pages of the preferences damaged, and the count of commits readable.
+std::string WithDamagedPages(std::string file) {
+    for (std::size_t at = 4104; at < 4496; ++at) file[at] ^= 0x5A;
+    return file;
+}
+
+// A frame of the journal: its header, and a page of the size that SQLite gives our files.
+constexpr std::size_t kFrameSize = 24 + 4096;
+
+// The same bytes in each run.
+void Randomise(std::string& bytes, std::size_t from) {
+    RandomSource random(from);
+    for (std::size_t at = from; at < bytes.size(); ++at) bytes[at] = static_cast<char>(random.Range(0, 256));
+}
+
 // While it lives no file can grow, as on a full disk.
 class FullDisk {
 public:
@@ -253,23 +293,80 @@ TEST_F(SaveFileTest, ASaveWhoseJournalHasLostCommitsIsSetAsideAndTheCopyIsPlayed
 }
 
 TEST_F(SaveFileTest, ASaveWrittenBackPastItsCopyIsPlayedWhenItsJournalIsDamaged) {
-    PlayTwiceKilled();
-    // Enough commits for the journal to be written back into the file a few times; the copy holds gold 2.
-    InAnotherProcess([&] {
-        SaveFile save = Open();
-        for (int gold = 3; gold < 500; ++gold) {
-            if (!save.Commit({{"gold", gold}})) _exit(1);
-        }
-        _exit(0);
-    });
-    std::string journal = ReadFile(File("save.db-wal")).value();
-    journal.replace(0, 32, 32, '\0');
-    Overwrite("save.db-wal", journal);
+    const std::pair<const char*, void (*)(std::string & journal)> damages[] = {
+        {"zeroed header", [](std::string& journal) { journal.replace(0, 32, 32, '\0'); }},
+        {"random bytes", [](std::string& journal) { Randomise(journal, 0); }},
+        {"random bytes after a sound header", [](std::string& journal) { Randomise(journal, 32); }},
+        {"flipped byte in the first frame", [](std::string& journal) { journal[32 + 24 + 100] ^= 1; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwiceKilled();
+        PlayPastTheCopyKilled();
+        const std::optional<std::string> copy = ReadFile(File("last-good.db"));
+        std::string journal = ReadFile(File("save.db-wal")).value();
+        damage(journal);
+        Overwrite("save.db-wal", journal);
 
-    const PrefMap played = Open().Load();
-    EXPECT_GT(std::get<int>(played.at("gold")), 2);
-    EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
-    EXPECT_EQ(Open().Load(), played);
+        const PrefMap played = Open().Load();
+        EXPECT_GT(std::get<int>(played.at("gold")), 2);
+        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveSalvaged));
+        EXPECT_TRUE(ReadFile(File("damaged/1/save.db-wal")) == journal);
+        EXPECT_TRUE(ReadFile(File("last-good.db")) == copy);
+        EXPECT_EQ(Open().Load(), played);
+    }
+}
+
+// SQLite takes the journal up to the first frame that fails its check, and a kill leaves nothing else after that.
+TEST_F(SaveFileTest, AJournalCutShortByAKillOrHoldingFramesOfAnEarlierUseIsSound) {
+    struct Journal {
+        const char* name;
+        // Else only `PlayTwiceKilled`, which leaves gold 2.
+        bool playedPastTheCopy;
+        void (*cut)(std::string& journal);
+        // The last commit is lost with its last frame.
+        int gold;
+    };
+    // Gives where the last frame of the latest use of the file begins.
+    static const auto lastFrame = [](const std::string& journal) {
+        std::size_t last = 32;
+        for (std::size_t at = 32; at + kFrameSize <= journal.size() && journal.compare(at + 8, 8, journal, 16, 8) == 0;
+             at += kFrameSize) {
+            last = at;
+        }
+        return last;
+    };
+    const Journal journals[] = {
+        {"cut in the middle of its last frame", false,
+         [](std::string& journal) { journal.resize(journal.size() - 100); }, 1},
+        {"page of its last frame cut short", false,
+         [](std::string& journal) { Randomise(journal, journal.size() - 2000); }, 1},
+        {"frames of an earlier use after its own", true, [](std::string&) {}, kLastGold},
+        {"page of its last frame cut short before frames of an earlier use", true,
+         [](std::string& journal) {
+             const std::size_t page = lastFrame(journal) + 24;
+             journal.replace(page, 2000, std::string(2000, 'x'));
+         },
+         kLastGold - 1},
+    };
+    for (const auto& [name, playedPastTheCopy, cut, gold] : journals) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwiceKilled();
+        std::string journal = ReadFile(File("save.db-wal")).value();
+        if (playedPastTheCopy) {
+            PlayPastTheCopyKilled();
+            journal = ReadFile(File("save.db-wal")).value();
+            ASSERT_LT(lastFrame(journal) + kFrameSize, journal.size());
+        }
+        cut(journal);
+        Overwrite("save.db-wal", journal);
+
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", gold}}));
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+        EXPECT_FALSE(exists(File("damaged")));
+    }
 }
 
 TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
@@ -284,10 +381,7 @@ TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
         PrefMap played;
         Notice notice;
     };
-    const auto pagesDamaged = [](std::string copy) -> std::optional<std::string> {
-        for (std::size_t at = 4104; at < 4496; ++at) copy[at] ^= 0x5A;
-        return copy;
-    };
+    const auto pagesDamaged = [](std::string copy) -> std::optional<std::string> { return WithDamagedPages(copy); };
     const auto garbage = [](std::string copy) -> std::optional<std::string> { return std::string(copy.size(), 'G'); };
     const auto none = [](std::string) -> std::optional<std::string> { return std::nullopt; };
     const PrefMap firstSession = {{"gold", 1}};
@@ -295,10 +389,10 @@ TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
         // Its count can still be read, and says how far the save had come.
         {"flipped frame, damaged copy", 24 + 100, false, pagesDamaged, {}, Notice::SaveLost},
         {"flipped frame of the second session, damaged copy", 24 + 100, true, pagesDamaged, firstSession,
-         Notice::SaveRestored},
-        {"zeroed journal, damaged copy", 0, false, pagesDamaged, firstSession, Notice::SaveRestored},
-        {"zeroed journal, garbage copy", 0, false, garbage, firstSession, Notice::SaveRestored},
-        {"zeroed journal, no copy", 0, false, none, firstSession, Notice::SaveRestored},
+         Notice::SaveSalvaged},
+        {"zeroed journal, damaged copy", 0, false, pagesDamaged, firstSession, Notice::SaveSalvaged},
+        {"zeroed journal, garbage copy", 0, false, garbage, firstSession, Notice::SaveSalvaged},
+        {"zeroed journal, no copy", 0, false, none, firstSession, Notice::SaveSalvaged},
     };
     for (const auto& [name, journalByte, secondSession, damageCopy, played, notice] : damages) {
         SCOPED_TRACE(name);
@@ -326,6 +420,24 @@ TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
         }
         EXPECT_EQ(Open().Load(), played);
         EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
+}
+
+TEST_F(SaveFileTest, ASaveBehindItsCopyIsSetAsideAndThePlayerToldWhatIsPlayed) {
+    const std::tuple<const char*, std::string (*)(std::string copy), PrefMap, Notice> copies[] = {
+        {"sound copy", [](std::string copy) { return copy; }, {{"gold", 2}}, Notice::SaveRestored},
+        // What the save holds is older, but better than a new game.
+        {"copy with damaged pages", WithDamagedPages, {{"gold", 1}}, Notice::SaveSalvaged},
+    };
+    for (const auto& [name, damage, played, notice] : copies) {
+        SCOPED_TRACE(name);
+        Clear();
+        const std::string behind = PlayBehindTheCopy();
+        Overwrite("last-good.db", damage(ReadFile(File("last-good.db")).value()));
+
+        EXPECT_EQ(Open().Load(), played);
+        EXPECT_THAT(Notices::Take(), ElementsAre(notice));
+        EXPECT_EQ(ReadFile(File("damaged/1/save.db")), behind);
     }
 }
 
