@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kSaveName = "save.db";
 constexpr const char* kCopyName = "last-good.db";
+// In each folder of damaged/ that a start filled, until the player has seen what it was told.
+constexpr const char* kNoticeName = "notice";
 // Our commits are a few pages each, and the journal is written back into the file every 200 pages.
 constexpr size_t kMostJournalBytes = size_t{64} << 20;
 // How long a start waits for another program to let go of the save, as a backup or a synchronisation takes a moment.
@@ -308,20 +310,23 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
     }
     // The lock file may be deleted under a running game, so a game also holds the save that it plays.
     HoldSave();
+    FindOwedNotices();
 
     try {
         // Before anything is set aside, so that a copy in use leaves the save alone too.
         const CopyState copy = InspectCopy();
+        if (copy.readable) mReadableCopy = copy.commits;
         auto save = ReadIfSound(mFolder / kSaveName);
         // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy. That
         // is so even when the copy itself is damaged, as long as its count can still be read.
         if (save && copy.commits > save->commits) {
             mDamage =
                 fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
-            SetAside(mFolder / kSaveName);
             mOlder = std::move(save);
             save.reset();
+            SetAside(mFolder / kSaveName, {}, NoticeInsteadOfSave(mReadableCopy));
         }
+        std::optional<Notice> notice;
         if (save) {
             if (copy.present && !copy.sound) {
                 LogError(fmt::format("The damaged {} has been set aside.", kCopyName));
@@ -329,10 +334,11 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
             }
             if (!Database::Create(mFolder / kCopyName, *save)) LogError("The copy of the save could not be renewed.");
         } else {
-            StartAnew();
+            notice = StartAnew();
         }
         mDatabase = std::make_unique<Database>(mFolder / kSaveName);
         if (!save) HoldSave();
+        Tell(notice);
     } catch (const FileHeld& error) {
         throw SaveInUse(SaveInUse::By::OtherProgram,
                         fmt::format("Another program is using the save in {} ({}).", mFolder.string(), error.what()));
@@ -372,18 +378,49 @@ void SaveFile::HoldSave() {
     RefuseIfTaken(*mHold);
 }
 
+// The notices of earlier starts that the player has not seen, as a start may be killed before its banner is drawn.
+void SaveFile::FindOwedNotices() {
+    std::error_code error;
+    std::optional<fs::file_time_type> latest;
+    for (const fs::directory_entry& shelf : fs::directory_iterator(mFolder / "damaged", error)) {
+        const fs::path record = shelf.path() / kNoticeName;
+        const std::optional<Notice> notice = Notices::Kept(record);
+        if (!notice) continue;
+        mOwedRecords.push_back(record);
+        const fs::file_time_type written = last_write_time(record, error);
+        if (!latest || written >= *latest) {
+            latest = written;
+            mOwed = notice;
+        }
+    }
+}
+
+// A start tells of what it did, or else of the latest that an earlier start could not show, which is then still
+// true of the save. Either way the notice stands for all that the player is owed, and all the records stay until it
+// has been seen.
+void SaveFile::Tell(std::optional<Notice> notice) {
+    mOwedRecords.insert(mOwedRecords.end(), mRecords.begin(), mRecords.end());
+    if (notice) {
+        Notices::Post(*notice, mDamage.empty() ? "save.db was not found" : mDamage, std::move(mOwedRecords));
+    } else if (mOwed) {
+        Notices::Post(*mOwed, "an earlier start ended before it was shown", std::move(mOwedRecords));
+    }
+}
+
 // Whatever keeps a file from being read or written makes it as good as damaged: it is set aside, and the other
 // file is tried. A file that another process holds is not judged at all.
 std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
+    const bool playing = file.filename() == kSaveName;
+    // The copy can be played in place of the save, but nothing in place of the copy.
+    const std::optional<int64_t> standIn = playing ? mReadableCopy : std::nullopt;
     try {
         if (!exists(symlink_status(file))) {
             // A journal without its file must not be replayed into another.
-            SetAside(file);
+            SetAside(file, {}, NoticeInsteadOfSave(standIn));
             return std::nullopt;
         }
         // SQLite would take an empty file for a new database and delete its journal.
         if (is_regular_file(file) && file_size(file) == 0) throw DatabaseError(file.string() + ": the file is empty");
-        const bool playing = file.filename() == kSaveName;
         if (playing) {
             const fs::path journal = file.string() + "-wal";
             try {
@@ -408,7 +445,8 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
         if (mDamage.empty()) mDamage = error.what();
         // Such a file is not damaged, and the player is told what stands in the way.
         const auto* unwritable = dynamic_cast<const Unwritable*>(&error);
-        SetAside(file, unwritable ? fmt::format("The save {}, and it", unwritable->what()) : "");
+        SetAside(file, unwritable ? fmt::format("The save {}, and it", unwritable->what()) : "",
+                 NoticeInsteadOfSave(standIn));
         return std::nullopt;
     }
 }
@@ -432,6 +470,7 @@ SaveFile::CopyState SaveFile::InspectCopy() const {
         Database database(file);
         copy.commits = database.Commits();
         database.Read();
+        copy.readable = true;
         copy.sound = database.CountsAgree();
     } catch (const FileHeld&) {
         throw;
@@ -441,21 +480,37 @@ SaveFile::CopyState SaveFile::InspectCopy() const {
 }
 
 // Where that cannot be done, the game does not start, so that nothing is written over what it could not keep. `fault`
-// is what the player is told of the file then.
-void SaveFile::SetAside(const fs::path& file, std::string_view fault) {
+// is what the player is told of the file then. The notice `owed` for it is kept beside it before it is moved, so that
+// whenever the game ends, nothing has been set aside that the player will not hear of.
+void SaveFile::SetAside(const fs::path& file, std::string_view fault, std::optional<Notice> owed) {
+    const auto stuck = [&](const std::string& reason) {
+        return std::runtime_error(fmt::format("{} cannot be set aside in {} ({}).",
+                                              fault.empty() ? "The damaged " + file.filename().string() : fault,
+                                              (mFolder / "damaged").string(), reason));
+    };
+    fs::path record;
+    bool moved = false;
     try {
         fs::path shelf;
         for (const char* suffix : {"", "-wal", "-journal"}) {
             const fs::path piece = file.string() + suffix;
             if (!exists(symlink_status(piece))) continue;
-            if (shelf.empty()) shelf = FreeShelf();
+            if (shelf.empty()) {
+                shelf = FreeShelf();
+                if (owed) {
+                    record = shelf / kNoticeName;
+                    if (!Notices::Keep(record, *owed)) throw stuck("its notice cannot be written there");
+                }
+            }
             rename(piece, shelf / piece.filename());
+            moved = true;
         }
     } catch (const fs::filesystem_error& error) {
-        throw std::runtime_error(fmt::format("{} cannot be set aside in {} ({}).",
-                                             fault.empty() ? "The damaged " + file.filename().string() : fault,
-                                             (mFolder / "damaged").string(), error.code().message()));
+        std::error_code ignored;
+        if (!moved && !record.empty()) fs::remove(record, ignored);
+        throw stuck(error.code().message());
     }
+    if (!record.empty()) mRecords.push_back(record);
 }
 
 // A new numbered folder under damaged/. Whatever stands in the way of that folder is shelved first.
@@ -475,20 +530,27 @@ fs::path SaveFile::FreeShelf() {
     return shelf;
 }
 
-void SaveFile::StartAnew() {
+std::optional<Notice> SaveFile::StartAnew() {
     std::optional<Contents> copy = ReadIfSound(mFolder / kCopyName);
-    // What the save still holds has come further than the copy where the journal was written back into the file
-    // since the copy was taken.
-    const bool salvaged = mOlder && !mOlder->values.empty() && (!copy || mOlder->commits > copy->commits);
-    if (salvaged) copy = std::move(mOlder);
+    const std::optional<int64_t> copyCommits = copy ? std::optional(copy->commits) : std::nullopt;
+    const std::optional<Notice> notice = NoticeInsteadOfSave(copyCommits);
+    if (PlaysOlderState(copyCommits)) copy = std::move(mOlder);
     if (!Database::Create(mFolder / kSaveName, copy.value_or(Contents{}))) {
         throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
     }
-    if (salvaged) {
-        Notices::Post(Notice::SaveSalvaged, mDamage);
-    } else if (copy) {
-        Notices::Post(Notice::SaveRestored, mDamage.empty() ? "save.db was not found" : mDamage);
-    } else if (!mDamage.empty()) {
-        Notices::Post(Notice::SaveLost, mDamage);
-    }
+    return notice;
+}
+
+// What a save set aside still holds has come further than its copy where the journal was written back into the file
+// since the copy was taken, and is better than none where no copy can be read.
+bool SaveFile::PlaysOlderState(std::optional<int64_t> copy) const {
+    return mOlder && !mOlder->values.empty() && (!copy || mOlder->commits > *copy);
+}
+
+// A start that cannot play the save says what it plays instead, given the commits of a copy that it can play.
+std::optional<Notice> SaveFile::NoticeInsteadOfSave(std::optional<int64_t> copy) const {
+    if (PlaysOlderState(copy)) return Notice::SaveSalvaged;
+    if (copy) return Notice::SaveRestored;
+    if (!mDamage.empty()) return Notice::SaveLost;
+    return std::nullopt;
 }

@@ -38,6 +38,13 @@ protected:
         ASSERT_TRUE(Open().Commit({{"gold", 2}}));
     }
 
+    // The notices, as the banner takes them and shows them to the player.
+    static std::vector<Notice> Shown() {
+        std::vector<Notice> notices = Notices::Take();
+        Notices::Seen();
+        return notices;
+    }
+
     void Clear() const {
         for (const auto& entry : std::filesystem::directory_iterator(mFolder.Path())) remove_all(entry.path());
     }
@@ -112,14 +119,28 @@ protected:
         return contents;
     }
 
-    // The refusal of a start, if it is refused because the save is in use.
-    std::optional<SaveInUse> Refusal() const {
+    // Ends another process, with success when a start on the folder stops the game with these words.
+    [[noreturn]] static void ExitOnRefusal(const std::filesystem::path& folder, const std::string& words) {
+        try {
+            SaveFile refused(folder);
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(std::string_view(error.what()).find(words) == std::string_view::npos);
+        }
+        _exit(1);
+    }
+
+    // A start that is refused, as the save is in use, and touches nothing.
+    void ExpectRefused(SaveInUse::By holder, const char* words) const {
+        const auto held = Contents();
         try {
             Open();
+            ADD_FAILURE() << "The start was not refused.";
         } catch (const SaveInUse& refusal) {
-            return refusal;
+            EXPECT_EQ(refusal.Holder(), holder);
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(words));
         }
-        return std::nullopt;
+        EXPECT_EQ(Contents(), held);
     }
 
     TemporaryFolder mFolder;
@@ -284,7 +305,7 @@ TEST_F(SaveFileTest, ASaveWhoseJournalHasLostCommitsIsSetAsideAndTheCopyIsPlayed
         Overwrite("save.db-wal", damaged);
 
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
-        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
         EXPECT_TRUE(ReadFile(File("damaged") / std::to_string(++shelf) / "save.db-wal") == damaged);
         // The older state never reaches the copy, and the next start is a sound one.
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
@@ -311,10 +332,11 @@ TEST_F(SaveFileTest, ASaveWrittenBackPastItsCopyIsPlayedWhenItsJournalIsDamaged)
 
         const PrefMap played = Open().Load();
         EXPECT_GT(std::get<int>(played.at("gold")), 2);
-        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveSalvaged));
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveSalvaged));
         EXPECT_TRUE(ReadFile(File("damaged/1/save.db-wal")) == journal);
         EXPECT_TRUE(ReadFile(File("last-good.db")) == copy);
         EXPECT_EQ(Open().Load(), played);
+        EXPECT_THAT(Notices::Take(), IsEmpty());
     }
 }
 
@@ -413,7 +435,7 @@ TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
         }
 
         EXPECT_EQ(Open().Load(), played);
-        EXPECT_THAT(Notices::Take(), ElementsAre(notice));
+        EXPECT_THAT(Shown(), ElementsAre(notice));
         EXPECT_TRUE(ReadFile(File("damaged/1/save.db-wal")) == journal);
         if (copy) {
             EXPECT_TRUE(ReadFile(File("damaged/2/last-good.db")) == copy);
@@ -438,6 +460,86 @@ TEST_F(SaveFileTest, ASaveBehindItsCopyIsSetAsideAndThePlayerToldWhatIsPlayed) {
         EXPECT_EQ(Open().Load(), played);
         EXPECT_THAT(Notices::Take(), ElementsAre(notice));
         EXPECT_EQ(ReadFile(File("damaged/1/save.db")), behind);
+    }
+}
+
+TEST_F(SaveFileTest, ANoticeIsToldAtEachStartUntilThePlayerHasSeenIt) {
+    PlayTwice();
+    Overwrite("save.db", "broken save");
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        // Taken for the banner, but the game ended before the banner was drawn.
+        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
+    }
+    // A start that sets the save aside again tells of both at once.
+    Overwrite("save.db", "broken again");
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+    EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+    EXPECT_EQ(ReadFile(File("damaged/1/save.db")), "broken save");
+    EXPECT_EQ(ReadFile(File("damaged/2/save.db")), "broken again");
+
+    // What is told again is what was done then.
+    Overwrite("save.db", "broken save");
+    Overwrite("last-good.db", "broken copy");
+    EXPECT_THAT(Open().Load(), IsEmpty());
+    EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveLost));
+    EXPECT_THAT(Open().Load(), IsEmpty());
+    EXPECT_THAT(Shown(), ElementsAre(Notice::SaveLost));
+    EXPECT_THAT(Open().Load(), IsEmpty());
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+}
+
+// The game may be killed at any moment of a start that sets the save aside, and before its banner is drawn.
+TEST_F(SaveFileTest, ANoticeOutlivesAKillAtAnyMomentOfTheStartThatPostsIt) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"save behind its copy", [this] { PlayBehindTheCopy(); }},
+        {"broken save",
+         [this] {
+             PlayTwice();
+             Overwrite("save.db", "broken save");
+         }},
+    };
+    constexpr int kKills = 40;
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        // How long such a start takes here.
+        Clear();
+        damage();
+        const auto began = std::chrono::steady_clock::now();
+        const PrefMap played = Open().Load();
+        const auto span = std::chrono::steady_clock::now() - began;
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
+
+        // Some kills come after the start has ended, as the banner is yet to be drawn.
+        for (int round = 0; round < kKills; ++round) {
+            Clear();
+            damage();
+            int starting[2];
+            ASSERT_EQ(pipe(starting), 0);
+            const pid_t start = fork();
+            ASSERT_GE(start, 0);
+            if (start == 0) {
+                close(starting[0]);
+                close(starting[1]);
+                SaveFile save = Open();
+                Notices::Take();
+                pause();
+            }
+            close(starting[1]);
+            char ignored = 0;
+            ASSERT_EQ(read(starting[0], &ignored, 1), 0);
+            close(starting[0]);
+            std::this_thread::sleep_for(span * round / (kKills * 2 / 3));
+            kill(start, SIGKILL);
+            waitpid(start, nullptr, 0);
+
+            EXPECT_EQ(Open().Load(), played) << "round " << round;
+            EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored)) << "round " << round;
+            EXPECT_EQ(Open().Load(), played);
+            EXPECT_THAT(Notices::Take(), IsEmpty());
+        }
     }
 }
 
@@ -563,7 +665,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
         InAnotherProcess([&] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
             const bool restored = SaveFile(folder.Path()).Load() == PrefMap{{"gold", 1}};
-            _exit(restored && Notices::Take() == std::vector{Notice::SaveRestored} ? 0 : 1);
+            _exit(restored && Shown() == std::vector{Notice::SaveRestored} ? 0 : 1);
         });
         EXPECT_EQ(symlink_status(folder.Path() / shelf / "save.db").type(), kept);
         if (shelf != std::string_view("damaged/1")) {
@@ -624,13 +726,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         InAnotherProcess([&] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-            try {
-                SaveFile refused(folder.Path());
-            } catch (const std::runtime_error& error) {
-                std::fprintf(stderr, "%s\n", error.what());
-                _exit(std::string_view(error.what()).find(words) == std::string_view::npos);
-            }
-            _exit(1);
+            ExitOnRefusal(folder.Path(), words);
         });
         permissions(folder.Path(), fs::perms::all);
         EXPECT_FALSE(exists(folder.Path() / "damaged"));
@@ -650,14 +746,7 @@ TEST_F(SaveFileTest, ASaveOnAReadOnlyMountStopsTheGameWithTheReason) {
             mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
             _exit(2);
         }
-        try {
-            SaveFile refused(mFolder.Path());
-        } catch (const std::runtime_error& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            const std::string words = file + " cannot be written (Read-only file system)";
-            _exit(std::string_view(error.what()).find(words) == std::string_view::npos);
-        }
-        _exit(1);
+        ExitOnRefusal(mFolder.Path(), file + " cannot be written (Read-only file system)");
     });
     EXPECT_EQ(ReadFile(File("save.db")), save);
 }
@@ -758,12 +847,7 @@ TEST_F(SaveFileTest, ASaveThatAnotherProgramHoldsIsLeftAloneAndTheStartRefused) 
         }
         OtherProcess program(Holding(File(file), statements));
         ASSERT_TRUE(program.Taken());
-        const auto held = Contents();
-        const std::optional<SaveInUse> refusal = Refusal();
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->Holder(), SaveInUse::By::OtherProgram);
-        EXPECT_THAT(refusal->what(), testing::HasSubstr("Another program is using the save"));
-        EXPECT_EQ(Contents(), held);
+        ExpectRefused(SaveInUse::By::OtherProgram, "Another program is using the save");
         EXPECT_TRUE(program.Release());
     }
 
@@ -810,12 +894,7 @@ TEST_F(SaveFileTest, ASaveThatARunningGameHoldsIsLeftAloneWithoutItsLockFile) {
             });
         ASSERT_TRUE(game.Taken());
         remove(File("save.lock"));
-        const auto held = Contents();
-        const std::optional<SaveInUse> refusal = Refusal();
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->Holder(), SaveInUse::By::Game);
-        EXPECT_THAT(refusal->what(), testing::HasSubstr("already running"));
-        EXPECT_EQ(Contents(), held);
+        ExpectRefused(SaveInUse::By::Game, "already running");
 
         EXPECT_TRUE(game.Release());
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 4}}));
