@@ -82,13 +82,18 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(mPath, error);
 }
 
-FileLock::FileLock(const fs::path& file) : mDescriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-    // A lock needs no right to write, so a lock file that is read-only, or a folder, serves as well.
-    if (mDescriptor < 0 && (errno == EACCES || errno == EISDIR || errno == EROFS || errno == EPERM)) {
-        mDescriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+FileLock::FileLock(const fs::path& file, Missing missing) {
+    // Opening a pipe without a writer would wait for one.
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    mDescriptor = open(file.c_str(), O_RDWR | (missing == Missing::Make ? O_CREAT : 0) | kFlags, 0666);
+    const int error = errno;
+    // A lock needs no right to write, so a lock file that is read-only, or a folder, serves as well. Where there is
+    // none, this fails only because the first try could not make it, and the first error says why.
+    if (mDescriptor < 0 && (error == EACCES || error == EISDIR || error == EROFS || error == EPERM)) {
+        mDescriptor = open(file.c_str(), O_RDONLY | kFlags);
     }
     if (mDescriptor < 0) {
-        mError = errno;
+        mError = error;
         return;
     }
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) == 0) {

@@ -34,8 +34,10 @@ private:
 class FileLock {
 public:
     enum class State { Held, Taken, Unavailable };
+    // Whether a missing file is made for the lock, or left missing, which leaves the lock unavailable.
+    enum class Missing { Make, Leave };
 
-    explicit FileLock(const std::filesystem::path& file);
+    explicit FileLock(const std::filesystem::path& file, Missing missing = Missing::Make);
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock();
@@ -45,7 +47,7 @@ public:
     int OpenError() const { return mError; }
 
 private:
-    int mDescriptor;
+    int mDescriptor = -1;
     int mError = 0;
     State mState = State::Unavailable;
 };

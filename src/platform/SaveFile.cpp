@@ -25,12 +25,29 @@ namespace {
 
 constexpr const char* kSaveName = "save.db";
 constexpr const char* kCopyName = "last-good.db";
+// In each folder of damaged/ that a start filled, until the player has seen what it was told.
+constexpr const char* kNoticeName = "notice";
 // Our commits are a few pages each, and the journal is written back into the file every 200 pages.
 constexpr size_t kMostJournalBytes = size_t{64} << 20;
+// How long a start waits for another program to let go of the save, as a backup or a synchronisation takes a moment.
+constexpr int kPatienceMilliseconds = 5000;
 
 class DatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Another process holds the file, which is no sign of damage.
+class FileHeld final : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+// The file can be read but not written, and so is not damaged.
+class Unwritable final : public DatabaseError {
+public:
+    Unwritable(const fs::path& file, int error)
+        : DatabaseError(fmt::format("{} cannot be written ({})", file.string(), std::strerror(error))) {}
 };
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -77,8 +94,9 @@ void AddToChecksum(Checksum& sum, const unsigned char* bytes, std::size_t size, 
 
 // SQLite takes the journal up to its first header or frame that fails its check, and drops the rest as a write that
 // was cut short. A header is only ever written whole, and a write cut short leaves nothing of the same journal after
-// it, so a journal with bytes but no sound header, or with a sound frame after a broken one, was damaged: the commits
-// that it drops are play that would be lost unseen.
+// it. Where it stopped it leaves a frame of this use of the file, whose page was not written whole, or one of an
+// earlier use. So a journal with bytes but no sound header, with a sound frame after a broken one, or whose first
+// broken frame is neither, was damaged: the commits that it drops are play that would be lost unseen.
 void CheckJournal(const fs::path& journal) {
     if (!exists(symlink_status(journal))) return;
     const auto damaged = [&](const char* part) {
@@ -104,6 +122,10 @@ void CheckJournal(const fs::path& journal) {
     // be checked.
     Checksum before = sum;
     bool broken = false;
+    // Each time that SQLite begins the journal again from its start, it adds one to the first salt and to the count
+    // in the header, so a frame of an earlier use has a first salt that is at most that count behind.
+    const uint32_t salt = ReadWord(header + 16, true);
+    const uint32_t restarts = ReadWord(header + 12, true);
     const std::size_t frameSize = 24 + pageSize;
     for (std::size_t at = 32; at + frameSize <= bytes->size(); at += frameSize) {
         const unsigned char* frame = header + at;
@@ -111,9 +133,11 @@ void CheckJournal(const fs::path& journal) {
         AddToChecksum(frameSum, frame, 8, bigEndian);
         AddToChecksum(frameSum, frame + 24, pageSize, bigEndian);
         before = {ReadWord(frame + 16, true), ReadWord(frame + 20, true)};
-        // Frames of an earlier use of the file carry other salts.
-        const bool sound = std::equal(frame + 8, frame + 16, header + 16) && frameSum == before;
+        const bool ofThisUse = std::equal(frame + 8, frame + 16, header + 16);
+        const bool sound = ofThisUse && frameSum == before;
         if (sound && broken) throw damaged("a frame");
+        const uint32_t behind = salt - ReadWord(frame + 8, true);
+        if (!sound && !broken && !ofThisUse && (behind == 0 || behind > restarts)) throw damaged("a frame");
         broken = broken || !sound;
     }
 }
@@ -124,7 +148,7 @@ void CheckWritable(const fs::path& file) {
     if (descriptor >= 0) {
         close(descriptor);
     } else if (errno != ENOENT) {
-        throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(errno)));
+        throw Unwritable(file, errno);
     }
 }
 
@@ -133,14 +157,13 @@ void CheckWritable(const fs::path& file) {
 // One open SQLite file with its table of keys and values.
 class SaveFile::Database {
 public:
-    // Until `BeginWriting` the file is left exactly as it was found. SQLite opens a file that it may not write for
-    // reading only, and would fail only at the first commit, so `writable` asks for the file to be writable.
-    explicit Database(const fs::path& file, bool writable = false) : mName(file) {
+    // Until `BeginWriting` the file is left exactly as it was found.
+    explicit Database(const fs::path& file) : mName(file) {
         sqlite3* handle = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         mHandle.reset(handle);
         Check(result);
-        if (writable && sqlite3_db_readonly(handle, "main") == 1) throw Error(SQLITE_READONLY);
+        sqlite3_busy_timeout(handle, kPatienceMilliseconds);
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // This needs no shared-memory file, so a save still opens on a full disk.
         Execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -176,7 +199,7 @@ public:
 
     Contents Read() {
         const Statement check = Prepare("PRAGMA integrity_check(1)");
-        if (!Step(check) || ColumnText(check.get(), 0) != "ok") throw Error(SQLITE_CORRUPT);
+        if (!Step(check) || ColumnText(check.get(), 0) != "ok") Fail(SQLITE_CORRUPT);
 
         Contents contents{.commits = mCommits};
         const Statement rows = Prepare("SELECT key, value FROM preferences");
@@ -212,13 +235,23 @@ public:
         mCountsAgree = true;
     }
 
+    // SQLite opens a file that it may not write for reading only, and would fail only at the first commit.
+    void RequireWritable() const {
+        if (sqlite3_db_readonly(mHandle.get(), "main") == 1) Fail(SQLITE_READONLY);
+    }
+
+    // Reading takes no lock that keeps out another reader, so this asks for one that does, and gives it back unused.
+    void WaitUntilAlone() { Execute("BEGIN EXCLUSIVE; COMMIT"); }
+
     // How far the file has come, as far as its counts can be trusted. Damage to its pages need not reach them.
     sqlite3_int64 Commits() const { return mCommits; }
     bool CountsAgree() const { return mCountsAgree; }
 
     // A commit then never waits for the disk; a power cut costs the latest commits, but never a part of one.
+    // Nor for another process, as the frame would wait with it.
     void BeginWriting() {
         if (mWriting) return;
+        sqlite3_busy_timeout(mHandle.get(), 0);
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 200");
         sqlite3_db_config(mHandle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         mWriting = true;
@@ -227,10 +260,14 @@ public:
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
-    DatabaseError Error(int code) const { return DatabaseError(fmt::format("{}: {}", mName, sqlite3_errstr(code))); }
+    [[noreturn]] void Fail(int code) const {
+        const std::string message = fmt::format("{}: {}", mName, sqlite3_errstr(code));
+        if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) throw FileHeld(message);
+        throw DatabaseError(message);
+    }
 
     void Check(int result) const {
-        if (result != SQLITE_OK) throw Error(result);
+        if (result != SQLITE_OK) Fail(result);
     }
 
     void Execute(const char* sql) { Check(sqlite3_exec(mHandle.get(), sql, nullptr, nullptr, nullptr)); }
@@ -244,7 +281,7 @@ private:
     // True when it gives a row.
     bool Step(const Statement& statement) {
         const int result = sqlite3_step(statement.get());
-        if (result != SQLITE_ROW && result != SQLITE_DONE) throw Error(result);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(result);
         return result == SQLITE_ROW;
     }
 
@@ -266,36 +303,46 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
         SetAside(lock);
         mLock.emplace(lock);
     }
-    if (mLock->Result() == FileLock::State::Taken) {
-        throw SaveInUse(SaveInUse::By::Game,
-                        fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
-    }
+    RefuseIfTaken(*mLock);
     if (mLock->Result() == FileLock::State::Unavailable) {
         throw std::runtime_error(fmt::format("A save cannot be kept in {}: {} cannot be opened ({}).", mFolder.string(),
                                              lock.filename().string(), std::strerror(mLock->OpenError())));
     }
+    // The lock file may be deleted under a running game, so a game also holds the save that it plays.
+    HoldSave();
+    FindOwedNotices();
 
-    auto save = ReadIfSound(mFolder / kSaveName);
-    // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy. That is
-    // so even when the copy itself is damaged, as long as its count can still be read.
-    const CopyState copy = InspectCopy();
-    if (save && copy.commits > save->commits) {
-        mDamage =
-            fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
-        SetAside(mFolder / kSaveName);
-        mOlder = std::move(save);
-        save.reset();
-    }
-    if (save) {
-        if (copy.present && !copy.sound) {
-            LogError(fmt::format("The damaged {} has been set aside.", kCopyName));
-            SetAside(mFolder / kCopyName);
+    try {
+        // Before anything is set aside, so that a copy in use leaves the save alone too.
+        const CopyState copy = InspectCopy();
+        if (copy.readable) mReadableCopy = copy.commits;
+        auto save = ReadIfSound(mFolder / kSaveName);
+        // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy. That
+        // is so even when the copy itself is damaged, as long as its count can still be read.
+        if (save && copy.commits > save->commits) {
+            mDamage =
+                fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
+            mOlder = std::move(save);
+            save.reset();
+            SetAside(mFolder / kSaveName, {}, NoticeInsteadOfSave(mReadableCopy));
         }
-        if (!Database::Create(mFolder / kCopyName, *save)) LogError("The copy of the save could not be renewed.");
-    } else {
-        StartAnew();
+        std::optional<Notice> notice;
+        if (save) {
+            if (copy.present && !copy.sound) {
+                LogError(fmt::format("The damaged {} has been set aside.", kCopyName));
+                SetAside(mFolder / kCopyName);
+            }
+            if (!Database::Create(mFolder / kCopyName, *save)) LogError("The copy of the save could not be renewed.");
+        } else {
+            notice = StartAnew();
+        }
+        mDatabase = std::make_unique<Database>(mFolder / kSaveName);
+        if (!save) HoldSave();
+        Tell(notice);
+    } catch (const FileHeld& error) {
+        throw SaveInUse(SaveInUse::By::OtherProgram,
+                        fmt::format("Another program is using the save in {} ({}).", mFolder.string(), error.what()));
     }
-    mDatabase = std::make_unique<Database>(mFolder / kSaveName);
 }
 
 SaveFile::~SaveFile() = default;
@@ -318,18 +365,62 @@ bool SaveFile::Commit(const PrefChanges& changes) {
     return true;
 }
 
+void SaveFile::RefuseIfTaken(const FileLock& lock) const {
+    if (lock.Result() == FileLock::State::Taken) {
+        throw SaveInUse(SaveInUse::By::Game,
+                        fmt::format("Velloran is already running on the save in {}.", mFolder.string()));
+    }
+}
+
+// Renaming the file keeps the hold, and a save made anew is held in its turn.
+void SaveFile::HoldSave() {
+    mHold.emplace(mFolder / kSaveName, FileLock::Missing::Leave);
+    RefuseIfTaken(*mHold);
+}
+
+// The notices of earlier starts that the player has not seen, as a start may be killed before its banner is drawn.
+void SaveFile::FindOwedNotices() {
+    std::error_code error;
+    std::optional<fs::file_time_type> latest;
+    for (const fs::directory_entry& shelf : fs::directory_iterator(mFolder / "damaged", error)) {
+        const fs::path record = shelf.path() / kNoticeName;
+        const std::optional<Notice> notice = Notices::Kept(record);
+        if (!notice) continue;
+        mOwedRecords.push_back(record);
+        const fs::file_time_type written = last_write_time(record, error);
+        if (!latest || written >= *latest) {
+            latest = written;
+            mOwed = notice;
+        }
+    }
+}
+
+// A start tells of what it did, or else of the latest that an earlier start could not show, which is then still
+// true of the save. Either way the notice stands for all that the player is owed, and all the records stay until it
+// has been seen.
+void SaveFile::Tell(std::optional<Notice> notice) {
+    mOwedRecords.insert(mOwedRecords.end(), mRecords.begin(), mRecords.end());
+    if (notice) {
+        Notices::Post(*notice, mDamage.empty() ? "save.db was not found" : mDamage, std::move(mOwedRecords));
+    } else if (mOwed) {
+        Notices::Post(*mOwed, "an earlier start ended before it was shown", std::move(mOwedRecords));
+    }
+}
+
 // Whatever keeps a file from being read or written makes it as good as damaged: it is set aside, and the other
-// file is tried.
+// file is tried. A file that another process holds is not judged at all.
 std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
+    const bool playing = file.filename() == kSaveName;
+    // The copy can be played in place of the save, but nothing in place of the copy.
+    const std::optional<int64_t> standIn = playing ? mReadableCopy : std::nullopt;
     try {
         if (!exists(symlink_status(file))) {
             // A journal without its file must not be replayed into another.
-            SetAside(file);
+            SetAside(file, {}, NoticeInsteadOfSave(standIn));
             return std::nullopt;
         }
         // SQLite would take an empty file for a new database and delete its journal.
         if (is_regular_file(file) && file_size(file) == 0) throw DatabaseError(file.string() + ": the file is empty");
-        const bool playing = file.filename() == kSaveName;
         if (playing) {
             const fs::path journal = file.string() + "-wal";
             try {
@@ -340,11 +431,22 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
                 if (!exists(symlink_status(journal)) || is_regular_file(journal)) KeepOlderState(file);
                 throw;
             }
+            CheckWritable(file);
         }
-        return Database(file, /*writable=*/playing).Read();
+        Database database(file);
+        if (playing) {
+            database.RequireWritable();
+            database.WaitUntilAlone();
+        }
+        return database.Read();
+    } catch (const FileHeld&) {
+        throw;
     } catch (const std::runtime_error& error) {
         if (mDamage.empty()) mDamage = error.what();
-        SetAside(file);
+        // Such a file is not damaged, and the player is told what stands in the way.
+        const auto* unwritable = dynamic_cast<const Unwritable*>(&error);
+        SetAside(file, unwritable ? fmt::format("The save {}, and it", unwritable->what()) : "",
+                 NoticeInsteadOfSave(standIn));
         return std::nullopt;
     }
 }
@@ -354,6 +456,8 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
 void SaveFile::KeepOlderState(const fs::path& file) {
     try {
         mOlder = Database(file).Read();
+    } catch (const FileHeld&) {
+        throw;
     } catch (const std::runtime_error&) {
     }
 }
@@ -366,26 +470,47 @@ SaveFile::CopyState SaveFile::InspectCopy() const {
         Database database(file);
         copy.commits = database.Commits();
         database.Read();
+        copy.readable = true;
         copy.sound = database.CountsAgree();
+    } catch (const FileHeld&) {
+        throw;
     } catch (const std::runtime_error&) {
     }
     return copy;
 }
 
-// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep.
-void SaveFile::SetAside(const fs::path& file) {
+// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep. `fault`
+// is what the player is told of the file then. The notice `owed` for it is kept beside it before it is moved, so that
+// whenever the game ends, nothing has been set aside that the player will not hear of.
+void SaveFile::SetAside(const fs::path& file, std::string_view fault, std::optional<Notice> owed) {
+    const auto stuck = [&](const std::string& reason) {
+        return std::runtime_error(fmt::format("{} cannot be set aside in {} ({}).",
+                                              fault.empty() ? "The damaged " + file.filename().string() : fault,
+                                              (mFolder / "damaged").string(), reason));
+    };
+    fs::path record;
+    bool moved = false;
     try {
         fs::path shelf;
         for (const char* suffix : {"", "-wal", "-journal"}) {
             const fs::path piece = file.string() + suffix;
             if (!exists(symlink_status(piece))) continue;
-            if (shelf.empty()) shelf = FreeShelf();
+            if (shelf.empty()) {
+                shelf = FreeShelf();
+                if (owed) {
+                    record = shelf / kNoticeName;
+                    if (!Notices::Keep(record, *owed)) throw stuck("its notice cannot be written there");
+                }
+            }
             rename(piece, shelf / piece.filename());
+            moved = true;
         }
     } catch (const fs::filesystem_error& error) {
-        throw std::runtime_error(fmt::format("The damaged {} cannot be set aside in {} ({}).", file.filename().string(),
-                                             (mFolder / "damaged").string(), error.code().message()));
+        std::error_code ignored;
+        if (!moved && !record.empty()) fs::remove(record, ignored);
+        throw stuck(error.code().message());
     }
+    if (!record.empty()) mRecords.push_back(record);
 }
 
 // A new numbered folder under damaged/. Whatever stands in the way of that folder is shelved first.
@@ -405,17 +530,27 @@ fs::path SaveFile::FreeShelf() {
     return shelf;
 }
 
-void SaveFile::StartAnew() {
+std::optional<Notice> SaveFile::StartAnew() {
     std::optional<Contents> copy = ReadIfSound(mFolder / kCopyName);
-    // What the save still holds has come further than the copy where the journal was written back into the file
-    // since the copy was taken.
-    if (mOlder && !mOlder->values.empty() && (!copy || mOlder->commits > copy->commits)) copy = std::move(mOlder);
+    const std::optional<int64_t> copyCommits = copy ? std::optional(copy->commits) : std::nullopt;
+    const std::optional<Notice> notice = NoticeInsteadOfSave(copyCommits);
+    if (PlaysOlderState(copyCommits)) copy = std::move(mOlder);
     if (!Database::Create(mFolder / kSaveName, copy.value_or(Contents{}))) {
         throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
     }
-    if (copy) {
-        Notices::Post(Notice::SaveRestored, mDamage.empty() ? "save.db was not found" : mDamage);
-    } else if (!mDamage.empty()) {
-        Notices::Post(Notice::SaveLost, mDamage);
-    }
+    return notice;
+}
+
+// What a save set aside still holds has come further than its copy where the journal was written back into the file
+// since the copy was taken, and is better than none where no copy can be read.
+bool SaveFile::PlaysOlderState(std::optional<int64_t> copy) const {
+    return mOlder && !mOlder->values.empty() && (!copy || mOlder->commits > *copy);
+}
+
+// A start that cannot play the save says what it plays instead, given the commits of a copy that it can play.
+std::optional<Notice> SaveFile::NoticeInsteadOfSave(std::optional<int64_t> copy) const {
+    if (PlaysOlderState(copy)) return Notice::SaveSalvaged;
+    if (copy) return Notice::SaveRestored;
+    if (!mDamage.empty()) return Notice::SaveLost;
+    return std::nullopt;
 }

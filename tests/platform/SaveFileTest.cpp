@@ -1,14 +1,22 @@
 #include "platform/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <map>
+#include <system_error>
+#include <thread>
+#include <tuple>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
@@ -28,6 +36,17 @@ protected:
     void PlayTwice() const {
         ASSERT_TRUE(Open().Commit({{"gold", 1}}));
         ASSERT_TRUE(Open().Commit({{"gold", 2}}));
+    }
+
+    // The notices, as the banner takes them and shows them to the player.
+    static std::vector<Notice> Shown() {
+        std::vector<Notice> notices = Notices::Take();
+        Notices::Seen();
+        return notices;
+    }
+
+    void Clear() const {
+        for (const auto& entry : std::filesystem::directory_iterator(mFolder.Path())) remove_all(entry.path());
     }
 
     void Overwrite(const std::string& name, const std::string& bytes) const {
@@ -65,8 +84,147 @@ protected:
         return second;
     }
 
+    // Leaves gold 1 in the save, which has lost the commit of gold 2 that the copy holds. Gives the save.
+    std::string PlayBehindTheCopy() const {
+        EXPECT_TRUE(Open().Commit({{"gold", 1}}));
+        const std::string behind = ReadFile(File("save.db")).value();
+        EXPECT_TRUE(Open().Commit({{"gold", 2}}));
+        // It renews the copy.
+        Open();
+        Overwrite("save.db", behind);
+        return behind;
+    }
+
+    // After `PlayTwiceKilled`, so many commits in a third killed session that the journal is written back into the
+    // file and begun again from its start, over the frames that it held before. The copy holds gold 2.
+    void PlayPastTheCopyKilled() const {
+        InAnotherProcess([&] {
+            SaveFile save = Open();
+            for (int gold = 3; gold <= kLastGold; ++gold) {
+                if (!save.Commit({{"gold", gold}})) _exit(1);
+            }
+            _exit(0);
+        });
+    }
+    static constexpr int kLastGold = 499;
+
+    // What each file in the folder holds, so that a start can be seen to have touched nothing. The lock file is left
+    // out, as a start makes it anew.
+    std::map<std::string, std::optional<std::string>> Contents() const {
+        std::map<std::string, std::optional<std::string>> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder.Path())) {
+            const std::string name = entry.path().lexically_relative(mFolder.Path()).string();
+            if (name != "save.lock") contents[name] = entry.is_regular_file() ? ReadFile(entry.path()) : std::nullopt;
+        }
+        return contents;
+    }
+
+    // Ends another process, with success when a start on the folder stops the game with these words.
+    [[noreturn]] static void ExitOnRefusal(const std::filesystem::path& folder, const std::string& words) {
+        try {
+            SaveFile refused(folder);
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(std::string_view(error.what()).find(words) == std::string_view::npos);
+        }
+        _exit(1);
+    }
+
+    // A start that is refused, as the save is in use, and touches nothing.
+    void ExpectRefused(SaveInUse::By holder, const char* words) const {
+        const auto held = Contents();
+        try {
+            Open();
+            ADD_FAILURE() << "The start was not refused.";
+        } catch (const SaveInUse& refusal) {
+            EXPECT_EQ(refusal.Holder(), holder);
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(words));
+        }
+        EXPECT_EQ(Contents(), held);
+    }
+
     TemporaryFolder mFolder;
 };
+
+// Another process, which does `take` and keeps what it has taken until it is let go; then it does `atRelease`. It ends
+// as a killed one would, without tidying up.
+class OtherProcess {
+public:
+    explicit OtherProcess(
+        const std::function<void()>& take, const std::function<void()>& atRelease = [] {}) {
+        int taken[2];
+        int release[2];
+        if (pipe(taken) != 0 || pipe(release) != 0) throw std::system_error(errno, std::generic_category());
+        mChild = fork();
+        if (mChild == 0) {
+            close(taken[0]);
+            close(release[1]);
+            try {
+                take();
+                char ignored = 0;
+                if (write(taken[1], &ignored, 1) != 1 || read(release[0], &ignored, 1) != 0) _exit(2);
+                atRelease();
+            } catch (...) {
+                _exit(3);
+            }
+            _exit(0);
+        }
+        close(taken[1]);
+        close(release[0]);
+        mRelease = release[1];
+        char ignored = 0;
+        mTaken = read(taken[0], &ignored, 1) == 1;
+        close(taken[0]);
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+    ~OtherProcess() { Release(); }
+
+    bool Taken() const { return mTaken; }
+
+    // True when the process has done all that it was to do.
+    bool Release() {
+        if (mRelease >= 0) {
+            close(std::exchange(mRelease, -1));
+            int status = 0;
+            waitpid(mChild, &status, 0);
+            mDone = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        return mDone;
+    }
+
+private:
+    pid_t mChild = -1;
+    int mRelease = -1;
+    bool mTaken = false;
+    bool mDone = false;
+};
+
+// Opens the file with SQLite as another program would, and runs the statements, which may leave it locked.
+std::function<void()> Holding(const std::filesystem::path& file, const char* statements) {
+    return [file, statements] {
+        sqlite3* database = nullptr;
+        if (sqlite3_open(file.c_str(), &database) != SQLITE_OK ||
+            sqlite3_exec(database, statements, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(database));
+        }
+    };
+}
+
+// Leaves the pages of the preferences damaged, and the count of commits readable.
+std::string WithDamagedPages(std::string file) {
+    for (std::size_t at = 4104; at < 4496; ++at) file[at] ^= 0x5A;
+    return file;
+}
+
+// A frame of the journal: its header, and a page of the size that SQLite gives our files.
+constexpr std::size_t kFrameSize = 24 + 4096;
+
+// The same bytes in each run.
+void Randomise(std::string& bytes, std::size_t from) {
+    RandomSource random(from);
+    for (std::size_t at = from; at < bytes.size(); ++at) bytes[at] = static_cast<char>(random.Range(0, 256));
+}
 
 // While it lives no file can grow, as on a full disk.
 class FullDisk {
@@ -147,7 +305,7 @@ TEST_F(SaveFileTest, ASaveWhoseJournalHasLostCommitsIsSetAsideAndTheCopyIsPlayed
         Overwrite("save.db-wal", damaged);
 
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
-        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
         EXPECT_TRUE(ReadFile(File("damaged") / std::to_string(++shelf) / "save.db-wal") == damaged);
         // The older state never reaches the copy, and the next start is a sound one.
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
@@ -156,23 +314,81 @@ TEST_F(SaveFileTest, ASaveWhoseJournalHasLostCommitsIsSetAsideAndTheCopyIsPlayed
 }
 
 TEST_F(SaveFileTest, ASaveWrittenBackPastItsCopyIsPlayedWhenItsJournalIsDamaged) {
-    PlayTwiceKilled();
-    // Enough commits for the journal to be written back into the file a few times; the copy holds gold 2.
-    InAnotherProcess([&] {
-        SaveFile save = Open();
-        for (int gold = 3; gold < 500; ++gold) {
-            if (!save.Commit({{"gold", gold}})) _exit(1);
-        }
-        _exit(0);
-    });
-    std::string journal = ReadFile(File("save.db-wal")).value();
-    journal.replace(0, 32, 32, '\0');
-    Overwrite("save.db-wal", journal);
+    const std::pair<const char*, void (*)(std::string & journal)> damages[] = {
+        {"zeroed header", [](std::string& journal) { journal.replace(0, 32, 32, '\0'); }},
+        {"random bytes", [](std::string& journal) { Randomise(journal, 0); }},
+        {"random bytes after a sound header", [](std::string& journal) { Randomise(journal, 32); }},
+        {"flipped byte in the first frame", [](std::string& journal) { journal[32 + 24 + 100] ^= 1; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwiceKilled();
+        PlayPastTheCopyKilled();
+        const std::optional<std::string> copy = ReadFile(File("last-good.db"));
+        std::string journal = ReadFile(File("save.db-wal")).value();
+        damage(journal);
+        Overwrite("save.db-wal", journal);
 
-    const PrefMap played = Open().Load();
-    EXPECT_GT(std::get<int>(played.at("gold")), 2);
-    EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
-    EXPECT_EQ(Open().Load(), played);
+        const PrefMap played = Open().Load();
+        EXPECT_GT(std::get<int>(played.at("gold")), 2);
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveSalvaged));
+        EXPECT_TRUE(ReadFile(File("damaged/1/save.db-wal")) == journal);
+        EXPECT_TRUE(ReadFile(File("last-good.db")) == copy);
+        EXPECT_EQ(Open().Load(), played);
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
+}
+
+// SQLite takes the journal up to the first frame that fails its check, and a kill leaves nothing else after that.
+TEST_F(SaveFileTest, AJournalCutShortByAKillOrHoldingFramesOfAnEarlierUseIsSound) {
+    struct Journal {
+        const char* name;
+        // Else only `PlayTwiceKilled`, which leaves gold 2.
+        bool playedPastTheCopy;
+        void (*cut)(std::string& journal);
+        // The last commit is lost with its last frame.
+        int gold;
+    };
+    // Gives where the last frame of the latest use of the file begins.
+    static const auto lastFrame = [](const std::string& journal) {
+        std::size_t last = 32;
+        for (std::size_t at = 32; at + kFrameSize <= journal.size() && journal.compare(at + 8, 8, journal, 16, 8) == 0;
+             at += kFrameSize) {
+            last = at;
+        }
+        return last;
+    };
+    const Journal journals[] = {
+        {"cut in the middle of its last frame", false,
+         [](std::string& journal) { journal.resize(journal.size() - 100); }, 1},
+        {"page of its last frame cut short", false,
+         [](std::string& journal) { Randomise(journal, journal.size() - 2000); }, 1},
+        {"frames of an earlier use after its own", true, [](std::string&) {}, kLastGold},
+        {"page of its last frame cut short before frames of an earlier use", true,
+         [](std::string& journal) {
+             const std::size_t page = lastFrame(journal) + 24;
+             journal.replace(page, 2000, std::string(2000, 'x'));
+         },
+         kLastGold - 1},
+    };
+    for (const auto& [name, playedPastTheCopy, cut, gold] : journals) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwiceKilled();
+        std::string journal = ReadFile(File("save.db-wal")).value();
+        if (playedPastTheCopy) {
+            PlayPastTheCopyKilled();
+            journal = ReadFile(File("save.db-wal")).value();
+            ASSERT_LT(lastFrame(journal) + kFrameSize, journal.size());
+        }
+        cut(journal);
+        Overwrite("save.db-wal", journal);
+
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", gold}}));
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+        EXPECT_FALSE(exists(File("damaged")));
+    }
 }
 
 TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
@@ -187,10 +403,7 @@ TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
         PrefMap played;
         Notice notice;
     };
-    const auto pagesDamaged = [](std::string copy) -> std::optional<std::string> {
-        for (std::size_t at = 4104; at < 4496; ++at) copy[at] ^= 0x5A;
-        return copy;
-    };
+    const auto pagesDamaged = [](std::string copy) -> std::optional<std::string> { return WithDamagedPages(copy); };
     const auto garbage = [](std::string copy) -> std::optional<std::string> { return std::string(copy.size(), 'G'); };
     const auto none = [](std::string) -> std::optional<std::string> { return std::nullopt; };
     const PrefMap firstSession = {{"gold", 1}};
@@ -198,10 +411,10 @@ TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
         // Its count can still be read, and says how far the save had come.
         {"flipped frame, damaged copy", 24 + 100, false, pagesDamaged, {}, Notice::SaveLost},
         {"flipped frame of the second session, damaged copy", 24 + 100, true, pagesDamaged, firstSession,
-         Notice::SaveRestored},
-        {"zeroed journal, damaged copy", 0, false, pagesDamaged, firstSession, Notice::SaveRestored},
-        {"zeroed journal, garbage copy", 0, false, garbage, firstSession, Notice::SaveRestored},
-        {"zeroed journal, no copy", 0, false, none, firstSession, Notice::SaveRestored},
+         Notice::SaveSalvaged},
+        {"zeroed journal, damaged copy", 0, false, pagesDamaged, firstSession, Notice::SaveSalvaged},
+        {"zeroed journal, garbage copy", 0, false, garbage, firstSession, Notice::SaveSalvaged},
+        {"zeroed journal, no copy", 0, false, none, firstSession, Notice::SaveSalvaged},
     };
     for (const auto& [name, journalByte, secondSession, damageCopy, played, notice] : damages) {
         SCOPED_TRACE(name);
@@ -222,13 +435,111 @@ TEST_F(SaveFileTest, ASaveBehindADamagedOrMissingCopyIsKeptAndThePlayerTold) {
         }
 
         EXPECT_EQ(Open().Load(), played);
-        EXPECT_THAT(Notices::Take(), ElementsAre(notice));
+        EXPECT_THAT(Shown(), ElementsAre(notice));
         EXPECT_TRUE(ReadFile(File("damaged/1/save.db-wal")) == journal);
         if (copy) {
             EXPECT_TRUE(ReadFile(File("damaged/2/last-good.db")) == copy);
         }
         EXPECT_EQ(Open().Load(), played);
         EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
+}
+
+TEST_F(SaveFileTest, ASaveBehindItsCopyIsSetAsideAndThePlayerToldWhatIsPlayed) {
+    const std::tuple<const char*, std::string (*)(std::string copy), PrefMap, Notice> copies[] = {
+        {"sound copy", [](std::string copy) { return copy; }, {{"gold", 2}}, Notice::SaveRestored},
+        // What the save holds is older, but better than a new game.
+        {"copy with damaged pages", WithDamagedPages, {{"gold", 1}}, Notice::SaveSalvaged},
+    };
+    for (const auto& [name, damage, played, notice] : copies) {
+        SCOPED_TRACE(name);
+        Clear();
+        const std::string behind = PlayBehindTheCopy();
+        Overwrite("last-good.db", damage(ReadFile(File("last-good.db")).value()));
+
+        EXPECT_EQ(Open().Load(), played);
+        EXPECT_THAT(Notices::Take(), ElementsAre(notice));
+        EXPECT_EQ(ReadFile(File("damaged/1/save.db")), behind);
+    }
+}
+
+TEST_F(SaveFileTest, ANoticeIsToldAtEachStartUntilThePlayerHasSeenIt) {
+    PlayTwice();
+    Overwrite("save.db", "broken save");
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        // Taken for the banner, but the game ended before the banner was drawn.
+        EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveRestored));
+    }
+    // A start that sets the save aside again tells of both at once.
+    Overwrite("save.db", "broken again");
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+    EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+    EXPECT_EQ(ReadFile(File("damaged/1/save.db")), "broken save");
+    EXPECT_EQ(ReadFile(File("damaged/2/save.db")), "broken again");
+
+    // What is told again is what was done then.
+    Overwrite("save.db", "broken save");
+    Overwrite("last-good.db", "broken copy");
+    EXPECT_THAT(Open().Load(), IsEmpty());
+    EXPECT_THAT(Notices::Take(), ElementsAre(Notice::SaveLost));
+    EXPECT_THAT(Open().Load(), IsEmpty());
+    EXPECT_THAT(Shown(), ElementsAre(Notice::SaveLost));
+    EXPECT_THAT(Open().Load(), IsEmpty());
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+}
+
+// The game may be killed at any moment of a start that sets the save aside, and before its banner is drawn.
+TEST_F(SaveFileTest, ANoticeOutlivesAKillAtAnyMomentOfTheStartThatPostsIt) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"save behind its copy", [this] { PlayBehindTheCopy(); }},
+        {"broken save",
+         [this] {
+             PlayTwice();
+             Overwrite("save.db", "broken save");
+         }},
+    };
+    constexpr int kKills = 40;
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        // How long such a start takes here.
+        Clear();
+        damage();
+        const auto began = std::chrono::steady_clock::now();
+        const PrefMap played = Open().Load();
+        const auto span = std::chrono::steady_clock::now() - began;
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
+
+        // Some kills come after the start has ended, as the banner is yet to be drawn.
+        for (int round = 0; round < kKills; ++round) {
+            Clear();
+            damage();
+            int starting[2];
+            ASSERT_EQ(pipe(starting), 0);
+            const pid_t start = fork();
+            ASSERT_GE(start, 0);
+            if (start == 0) {
+                close(starting[0]);
+                close(starting[1]);
+                SaveFile save = Open();
+                Notices::Take();
+                pause();
+            }
+            close(starting[1]);
+            char ignored = 0;
+            ASSERT_EQ(read(starting[0], &ignored, 1), 0);
+            close(starting[0]);
+            std::this_thread::sleep_for(span * round / (kKills * 2 / 3));
+            kill(start, SIGKILL);
+            waitpid(start, nullptr, 0);
+
+            EXPECT_EQ(Open().Load(), played) << "round " << round;
+            EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored)) << "round " << round;
+            EXPECT_EQ(Open().Load(), played);
+            EXPECT_THAT(Notices::Take(), IsEmpty());
+        }
     }
 }
 
@@ -354,7 +665,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
         InAnotherProcess([&] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
             const bool restored = SaveFile(folder.Path()).Load() == PrefMap{{"gold", 1}};
-            _exit(restored && Notices::Take() == std::vector{Notice::SaveRestored} ? 0 : 1);
+            _exit(restored && Shown() == std::vector{Notice::SaveRestored} ? 0 : 1);
         });
         EXPECT_EQ(symlink_status(folder.Path() / shelf / "save.db").type(), kept);
         if (shelf != std::string_view("damaged/1")) {
@@ -385,6 +696,59 @@ TEST_F(SaveFileTest, ADamagedSaveThatCannotBeSetAsideStopsTheGameUntouched) {
         _exit(1);
     });
     EXPECT_EQ(ReadFile(File("save.db")), "broken save");
+}
+
+// Such a save is not damaged, and the player is told what stands in the way.
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason) {
+    namespace fs = std::filesystem;
+    struct Obstacle {
+        const char* name;
+        void (*place)(const fs::path& folder);
+        const char* words;
+    };
+    const Obstacle obstacles[] = {
+        {"folder without write access", [](const fs::path& folder) { remove(folder / "save.lock"); },
+         "save.lock cannot be opened (Permission denied)"},
+        {"read-only save in a folder without write access",
+         [](const fs::path& folder) {
+             permissions(folder / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "save.db cannot be written (Permission denied)"},
+    };
+    for (const auto& [name, place, words] : obstacles) {
+        SCOPED_TRACE(name);
+        TemporaryFolder folder;
+        ASSERT_TRUE(SaveFile(folder.Path()).Commit({{"gold", 1}}));
+        place(folder.Path());
+        const std::string save = ReadFile(folder.Path() / "save.db").value();
+        // Readable by all, as a folder of the player that may not be written.
+        permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        InAnotherProcess([&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            ExitOnRefusal(folder.Path(), words);
+        });
+        permissions(folder.Path(), fs::perms::all);
+        EXPECT_FALSE(exists(folder.Path() / "damaged"));
+        EXPECT_EQ(ReadFile(folder.Path() / "save.db"), save);
+    }
+}
+
+TEST_F(SaveFileTest, ASaveOnAReadOnlyMountStopsTheGameWithTheReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can mount the save read-only.";
+    ASSERT_TRUE(Open().Commit({{"gold", 1}}));
+    const std::string save = ReadFile(File("save.db")).value();
+    InAnotherProcess([&] {
+        const std::string file = File("save.db").string();
+        // In a world of mounts of its own, which ends with it.
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            _exit(2);
+        }
+        ExitOnRefusal(mFolder.Path(), file + " cannot be written (Read-only file system)");
+    });
+    EXPECT_EQ(ReadFile(File("save.db")), save);
 }
 
 TEST_F(SaveFileTest, WithoutAGoodCopyANewGameBeginsAndBothFilesAreKept) {
@@ -454,6 +818,89 @@ TEST_F(SaveFileTest, ALockFileThatCannotBeWrittenStillGuardsTheSave) {
             }
             _exit(played && refused ? 0 : 1);
         });
+    }
+}
+
+// A backup tool, a synchronising program or a database browser may have it open as the game starts.
+TEST_F(SaveFileTest, ASaveThatAnotherProgramHoldsIsLeftAloneAndTheStartRefused) {
+    struct Hold {
+        const char* name;
+        const char* file;
+        const char* statements;
+        // As a start makes a save, before its first commit: a reader then shares the file without a conflict.
+        bool unwritten;
+    };
+    const Hold holds[] = {
+        {"read transaction on the save", "save.db", "BEGIN; SELECT count(*) FROM preferences", false},
+        {"exclusive lock on the save", "save.db", "BEGIN EXCLUSIVE", false},
+        {"exclusive lock on the copy", "last-good.db", "BEGIN EXCLUSIVE", false},
+        {"read transaction on an unwritten save", "save.db", "BEGIN; SELECT count(*) FROM preferences", true},
+    };
+    for (const auto& [name, file, statements, unwritten] : holds) {
+        SCOPED_TRACE(name);
+        Clear();
+        // Else the save is a session ahead of its copy.
+        if (unwritten) {
+            Open();
+        } else {
+            PlayTwice();
+        }
+        OtherProcess program(Holding(File(file), statements));
+        ASSERT_TRUE(program.Taken());
+        ExpectRefused(SaveInUse::By::OtherProgram, "Another program is using the save");
+        EXPECT_TRUE(program.Release());
+    }
+
+    // One that lets go within a few seconds is waited for.
+    Clear();
+    PlayTwice();
+    OtherProcess program(Holding(File("save.db"), "BEGIN EXCLUSIVE"));
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        program.Release();
+    });
+    EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 2}}));
+    letGo.join();
+    EXPECT_THAT(Notices::Take(), IsEmpty());
+    EXPECT_FALSE(exists(File("damaged")));
+}
+
+// The lock file may be deleted while the game plays, but the save that it plays is still known to be in use.
+TEST_F(SaveFileTest, ASaveThatARunningGameHoldsIsLeftAloneWithoutItsLockFile) {
+    struct Game {
+        const char* name;
+        bool damaged;
+        bool committed;
+    };
+    const Game games[] = {
+        {"before its first commit", false, false},
+        {"after a commit", false, true},
+        {"on the save that its start made anew", true, false},
+    };
+    for (const auto& [name, damaged, committed] : games) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwice();
+        if (damaged) Overwrite("save.db", "broken save");
+        std::optional<SaveFile> save;
+        OtherProcess game(
+            [&] {
+                save.emplace(mFolder.Path());
+                if (committed && !save->Commit({{"gold", 3}})) throw std::runtime_error("not committed");
+            },
+            [&] {
+                if (!save->Commit({{"gold", 4}})) throw std::runtime_error("not committed");
+                save.reset();
+            });
+        ASSERT_TRUE(game.Taken());
+        remove(File("save.lock"));
+        ExpectRefused(SaveInUse::By::Game, "already running");
+
+        EXPECT_TRUE(game.Release());
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 4}}));
+        // Only what the game's own start set aside.
+        EXPECT_EQ(exists(File("damaged/1")), damaged);
+        EXPECT_FALSE(exists(File("damaged/2")));
     }
 }
 

@@ -30,7 +30,7 @@ void NoticeBanner::Advance(float realSeconds) {
     mSecondsLeft -= realSeconds;
 }
 
-void NoticeBanner::Draw(Window& window, Typesetter& typesetter) const {
+void NoticeBanner::Draw(Window& window, Typesetter& typesetter) {
     if (mSecondsLeft <= 0) return;
     const Vec2 screen = window.ScreenSize();
     const int fontSize = RoundToInt(std::min(screen.x, screen.y) / kLettersAcross);
@@ -47,6 +47,8 @@ void NoticeBanner::Draw(Window& window, Typesetter& typesetter) const {
         AddQuad(batches.back(), {origin + image.box.min, origin + image.box.max}, image.uv, 0xFFFFFF);
     }
     window.DrawOver(batches);
+    // Only now has the player been told.
+    Notices::Seen();
 }
 
 std::string NoticeBanner::Text() const {

@@ -18,7 +18,7 @@ public:
     void SetTranslator(Translator translate) { mTranslate = std::move(translate); }
     void Show(Notice notice);
     void Advance(float realSeconds);
-    void Draw(Window& window, Typesetter& typesetter) const;
+    void Draw(Window& window, Typesetter& typesetter);
     // Empty while nothing is shown.
     std::string Text() const;
 
