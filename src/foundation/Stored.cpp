@@ -105,7 +105,7 @@ std::optional<DateTime> Stored::GetKnownDate(std::string_view key) {
 std::optional<DateTime> Stored::GetDay(std::string_view key, DateTime lastRun) {
     if (Prefs::GetString(key).size() <= 1) return std::nullopt;
     const std::optional<DateTime> day = ReadTime<DateTime>(key);
-    if (day && day->Date() <= std::max(WallClock::Now(), lastRun).Date()) return day;
+    if (day && day->Date() <= (std::max(WallClock::Now(), lastRun) + kMostClockDifference).Date()) return day;
     if (day) ReportDamage(key, "It lies beyond the last time that the game ran");
     const DateTime today = WallClock::Today();
     SetDate(key, today);
@@ -121,7 +121,7 @@ DateTime Stored::GetEnd(std::string_view key, TimeSpan longest, DateTime lastRun
 
 DateTime Stored::WithinEnd(std::string_view key, DateTime end, TimeSpan longest, DateTime lastRun) {
     const DateTime now = WallClock::Now();
-    if (end <= std::max(now, lastRun) + longest) return end;
+    if (end <= std::max(now, lastRun) + longest + kMostClockDifference) return end;
     ReportDamage(key, "It lies too far ahead");
     return now + longest;
 }

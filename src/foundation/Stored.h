@@ -50,18 +50,25 @@ void SetInts(std::string_view key, std::span<const int> values);
 std::optional<int64_t> GetInt64(std::string_view key);
 void SetInt64(std::string_view key, int64_t value);
 
+// How far apart the local clocks of two runs can read: from UTC-12 to UTC+14. The game runs on the local wall clock,
+// so a backup carried to a machine in another time zone, or a change of summer time during a run, which moves the clock
+// by two hours at most, leaves what a run stored up to this far ahead of the clock that reads it.
+inline constexpr TimeSpan kMostClockDifference{26 * TimeSpan::kTicksPerHour};
+
 // None for a text of one character or less; the earliest date or a zero span for one that does not parse.
 std::optional<DateTime> GetDate(std::string_view key);
 // For a date that an absence is measured from, where the earliest date would count as the longest absence: none also
 // for a text that does not parse, which is removed.
 std::optional<DateTime> GetKnownDate(std::string_view key);
 // The day on which something was last done, which play stores on that day: none when it is missing. One that does not
-// parse, or lies beyond both today and the day of `lastRun`, when the game last ran, could hide that it was done today,
-// so it counts as today and is stored so. A day ahead within them is one of a clock set back, and is kept.
+// parse, or lies beyond the day of the later of now and `lastRun`, when the game last ran, on a clock that is
+// `kMostClockDifference` ahead, could hide that it was done today, so it counts as today and is stored so. A day ahead
+// within it is one of a clock set back, and is kept.
 std::optional<DateTime> GetDay(std::string_view key, DateTime lastRun);
 // The end of something that runs for at most `longest` from its start; the earliest date when it is missing. Its start
-// lies before `lastRun`, when the game last ran, or now. A later end, which no start could give, is brought back to
-// `longest` from now and stored so; one within it is that of a clock put back, and is kept.
+// lies before the later of now and `lastRun`, when the game last ran, on a clock up to `kMostClockDifference` ahead. A
+// later end, which no start could give, is brought back to `longest` from now and stored so; one within it is that of
+// a clock put back, and is kept.
 DateTime GetEnd(std::string_view key, TimeSpan longest, DateTime lastRun);
 // The same for an end that is stored within another item.
 DateTime WithinEnd(std::string_view key, DateTime end, TimeSpan longest, DateTime lastRun);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/base/Time.h"
+#include "foundation/VLUtil.h"
 #include "player/AttendanceManager.h"
 #include "player/DestoryTimeStorageManager.h"
 #include "player/MarketingTable.h"
@@ -321,6 +323,9 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         {Config::SAVE_BUS_BUFF_TIME_KEY, "00:04:59", busLeft, 299},
         {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, kFarAhead, goldLeft, 3600},
         {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, "01/03/2024 12:30:00", goldLeft, 1800},
+        // An hour from now, on a clock up to 26 hours ahead.
+        {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, "01/04/2024 15:00:00", goldLeft, 27 * 3600},
+        {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, "01/04/2024 15:00:01", goldLeft, 3600},
         {Config::SAVE_EVENT_GACHA_KEY, kFarAhead, restLeft, 86400},
         {Config::SAVE_MARKETING_BUFF_TIME_KEY, kFarAhead, campaignLeft, 4 * 3600},
         {Config::SAVE_DESTORY_TIME_STORAGE_KEY, R"({"1":"12/31/9999 23:59:59"})", coolDownLeft, 3600},
@@ -330,6 +335,8 @@ TEST_F(PlayerSave, AValueBeyondWhatPlayReachesIsTakenBackWithinIt) {
         {Config::SAVE_BUILDING_SLOT_KEY, "3/4", slots, 32},
         {Config::SAVE_BUILDING_SLOT_KEY, "4/3", slots, 43},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("10675199.02:48:05", 60), tapsLeft, 120},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("1.02:02:00", 60), tapsLeft, 26 * 3600 + 120},
+        {Config::SAVE_TIMEMISSION_KEY, tapMission("1.02:02:01", 60), tapsLeft, 120},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 1), tapGoal, 60},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", kMax), tapGoal, 200},
         {Config::SAVE_TIMEMISSION_KEY, tapMission("00:01:00", 75), tapGoal, 75},
@@ -383,6 +390,67 @@ TEST_F(PlayerSave, WhatPlayReachesBeyondABoundOfDamageIsKept) {
     EXPECT_EQ(User().GetSellBuff(), 404'003);
 }
 
+TEST_F(PlayerSave, WhatARunStoredAheadOfTheClockThatReadsItIsKept) {
+    // The game runs on the local clock, which a change of summer time or a move to another time zone puts behind what
+    // the run stored: ends, the days on which something was done and a running mission's time left.
+    const std::string_view items[] = {
+        Config::SAVE_DOUBLE_GOLD_BUFF_KEY,     Config::SAVE_EVENT_GACHA_KEY,  Config::SAVE_MARKETING_BUFF_TIME_KEY,
+        Config::SAVE_DESTORY_TIME_STORAGE_KEY, Config::SAVE_TIMEMISSION_KEY,  Config::SAVE_ATTENDANCE_KEY,
+        Config::SAVE_DAYMISSION_DATE,          Config::SAVE_WEEKMISSION_DATE,
+    };
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+        std::function<void()> read;
+    } clocksBehind[] = {
+        {"the clock put back an hour during the run",
+         [] {
+             SetClock("2024-01-03 23:35");
+             Pause();
+         },
+         [] {
+             SetClock("2024-01-03 23:36");
+             Restart();
+         }},
+        {"a backup taken in the run and restored where the clock is three hours behind", [] {},
+         [] {
+             const std::string backup = VLUtil::GetDataBackUp();
+             SetClock("2024-01-03 21:35");
+             ASSERT_TRUE(VLUtil::LoadBackupData(backup));
+             Time::SetScale(1);
+             Restart();
+         }},
+    };
+    for (const auto& [how, leave, read] : clocksBehind) {
+        SCOPED_TRACE(how);
+        Prefs::DeleteAll();
+        SetClock("2024-01-03 23:50");
+        Restart();
+        Pause();
+        // A run just after midnight.
+        SetClock("2024-01-04 00:30");
+        Restart();
+        for (int bought = 0; bought < 3; ++bought) User().AddGoldBuffTime(1200);
+        User().SetEventGachaTime();
+        User().SetMarketingBuffTime(7200, MarketingType::TV);
+        DestoryTimeStorageManager::Instance().WatchAd(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID, 3600);
+        User().ActiveTimemission();
+        AttendanceManager::Instance().OnReward();
+        MissionManager::Instance().IsValidReward();
+        leave();
+        const PrefMap left = Prefs::All();
+        ASSERT_EQ(std::get<std::string>(left.at(std::string(Config::SAVE_DAYMISSION_DATE))), "01/04/2024 00:00:00");
+
+        testing::internal::CaptureStderr();
+        read();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("damaged")));
+        SaveAll();
+        for (const std::string_view key : items) {
+            EXPECT_EQ(Prefs::All().at(std::string(key)), left.at(std::string(key))) << key;
+        }
+    }
+}
+
 TEST_F(PlayerSave, AnEndTakenBackWithinItsLongestRunsOutAfterIt) {
     const std::pair<std::string_view, std::function<bool()>> ends[] = {
         {Config::SAVE_DOUBLE_GOLD_BUFF_KEY, [] { return User().isGoldBuff(); }},
@@ -429,7 +497,8 @@ TEST_F(PlayerSave, ADayThatCannotBeReadCountsAsTodaySoThatNothingPaysTwice) {
 
     for (const std::string_view key :
          {Config::SAVE_ATTENDANCE_KEY, Config::SAVE_DAYMISSION_DATE, Config::SAVE_WEEKMISSION_DATE}) {
-        for (const char* damage : {"garbage", "12/31/9999 23:59:59", "01/09/2024 00:00:00"}) {
+        // The last day kept is that of a clock 26 hours ahead of this one.
+        for (const char* damage : {"garbage", "12/31/9999 23:59:59", "01/10/2024 00:00:00"}) {
             SCOPED_TRACE(fmt::format("{} = {}", key, damage));
             SetClock("2024-01-08 09:00");
             PrefMap damaged = save;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "foundation/Stored.h"
 #include "foundation/Util.h"
 #include "foundation/VLUtil.h"
 #include "player/rewards/RewardPoolTable.h"
@@ -23,9 +24,15 @@ TimeMission::TimeMission(const Json& stored)
     : m_data(&TimeMissionTable::RowOf(stored)),
       mValue(std::max(stored["Value"].AsInt(0), kClaimed)),
       mLevel(std::max(stored["Level"].AsInt(0), 0)),
-      mTime(std::clamp(TimeSpan::Parse(stored["TimeValue"].AsString()).value_or(TimeSpan()), TimeSpan(),
-                       TimeSpan::FromMinutes(std::max(m_data->LimitTime, 0)))),
+      mTime(ReachableTimeLeft(*m_data, TimeSpan::Parse(stored["TimeValue"].AsString()).value_or(TimeSpan()))),
       mRandomMaxvalue(ReachableGoal(*m_data, stored["RandomValue"].AsInt(kNoDrawnGoal))) {}
+
+TimeSpan TimeMission::ReachableTimeLeft(const TimeMissionData& row, TimeSpan left) {
+    const TimeSpan limit = TimeSpan::FromMinutes(std::max(row.LimitTime, 0));
+    // The time left is stored by the wall clock, which may have been put back during the run.
+    if (left > limit + Stored::kMostClockDifference) return limit;
+    return std::max(left, TimeSpan());
+}
 
 int TimeMission::ReachableGoal(const TimeMissionData& row, int goal) {
     if (!row.IsDrawn() || goal <= 0) return kNoDrawnGoal;

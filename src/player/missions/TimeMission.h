@@ -68,6 +68,9 @@ private:
     static constexpr int kClaimed = -1;
     static constexpr int kNoDrawnGoal = -1;
 
+    // The stored time left, from zero. One further beyond the limit than a clock put back during the run can leave
+    // counts as the limit.
+    static TimeSpan ReachableTimeLeft(const TimeMissionData& row, TimeSpan left);
     // A drawn goal lies within the row's range, and other rows have none: a stored goal below it would pay too soon.
     static int ReachableGoal(const TimeMissionData& row, int goal);
 
