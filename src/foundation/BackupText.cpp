@@ -218,7 +218,7 @@ std::vector<Item> Items() {
     ITEM(SAVE_TOTALTIME_KEY, "", Text(TimeText<TimeSpan>));
     ITEM(SAVE_QUIT_TIME_KEY, WallClock::Now().ToString(), Text(TimeText<DateTime>));
     ITEM(SAVE_SHOP_STORAGE_KEY, "", Records(ShopStorageData::FromRecord));
-    RANGED(SAVE_REBIRTH_COUNT, StreetProgress::kRebirthRange);
+    ITEM(SAVE_REBIRTH_COUNT, 0, Count());
     ITEM(SAVE_REBIRTH_BUFF_VALUE, 0.0f, Bonus());
     ITEM(SAVE_MYPROPERTY_POINTS, "", Text(Numbers));
     RANGED(SAVE_MYPROPERTY_RANK, PropertyStanding::RankingRange());

@@ -381,13 +381,20 @@ TEST_F(PlayerSave, WhatPlayReachesBeyondABoundOfDamageIsKept) {
     EXPECT_EQ(User().GoldBuffTime().ToString(), "01/03/2024 12:20:00");
     EXPECT_FALSE(User().isAutoTouchBuff());
 
-    // The count of rebirths stops at its most, and each rebirth still adds to the bonus.
-    Prefs::SetInt(Config::SAVE_REBIRTH_COUNT, StreetProgress::kMostRebirths);
-    Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, 403'999);
-    Restart();
-    User().SetBuffValue(StreetManager::kLastStreet);
-    Restart();
-    EXPECT_EQ(User().GetSellBuff(), 404'003);
+    // Each rebirth counts one more, up to the top of the count, and adds to the bonus also there.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [stored, counted] : {std::pair{100'000, 100'001}, {100'001, 100'002}, {kMax, kMax}}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetInt(Config::SAVE_REBIRTH_COUNT, stored);
+        Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, 403'999);
+        Restart();
+        EXPECT_EQ(User().SellCount(), stored);
+        User().SetBuffValue(StreetManager::kLastStreet);
+        Restart();
+        EXPECT_EQ(User().SellCount(), counted);
+        EXPECT_EQ(User().GetSellBuff(), 404'003);
+        ExpectItsBackupRestores();
+    }
 }
 
 TEST_F(PlayerSave, WhatARunStoredAheadOfTheClockThatReadsItIsKept) {

@@ -240,7 +240,7 @@ bool StreetProgress::IsReachableSellBuff(float bonus) {
 }
 
 void StreetProgress::SetBuffValue(int streetId) {
-    mSellCount = std::min(mSellCount + 1, kMostRebirths);
+    mSellCount = ClampToInt(int64_t{mSellCount} + 1);
     mSellBuff += RebirthBonus(streetId);
     GameLayer::LogEvent_SellStreet(mSellCount);
     SaveReStartBuff();
@@ -253,14 +253,14 @@ void StreetProgress::SaveReStartBuff() const {
 
 void StreetProgress::LoadReStartBuff() {
     mSellBuff = Prefs::GetFloat(Config::SAVE_REBIRTH_BUFF_VALUE);
-    // Every rebirth adds to it, also once the count has stopped.
+    // Every rebirth adds to it, also once the count has reached its top.
     if (!IsReachableSellBuff(mSellBuff)) {
         Stored::ReportDamage(Config::SAVE_REBIRTH_BUFF_VALUE, "It is out of range");
         mSellBuff = 0;
         // JSON has no infinity, so a backup that held one could never be restored.
         Prefs::SetFloat(Config::SAVE_REBIRTH_BUFF_VALUE, mSellBuff);
     }
-    mSellCount = Stored::GetInt(Config::SAVE_REBIRTH_COUNT, kRebirthRange);
+    mSellCount = Stored::GetCount(Config::SAVE_REBIRTH_COUNT);
 }
 
 void StreetProgress::LoadStreet7Reward() const {

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "foundation/Stored.h"
 #include "scene/guests/GuestSatisfaction.h"
 #include "world/buildings/BuildingTypes.h"
 
@@ -12,11 +11,8 @@ class Building;
 // What the player has reached on the selected street, and what lasts from street to street.
 class StreetProgress {
 public:
-    // Every rebirth brings one more guest a tick, so a wild count would freeze the street.
-    static constexpr int kMostRebirths = 100'000;
     // A rebirth bonus that play can reach: what rebirths add up to, from 0.
     static bool IsReachableSellBuff(float bonus);
-    static constexpr Stored::IntRange kRebirthRange{.fallback = 0, .least = 0, .most = kMostRebirths};
 
     // The open slots of both rows.
     int BuildingOpenSlotCount() const { return mBuildingSlotCounts_B + mBuildingSlotCounts_T; }
