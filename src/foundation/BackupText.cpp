@@ -169,7 +169,7 @@ std::vector<Item> Items() {
     std::vector<Item> items;
 #define ITEM(Name, fallback, check) items.push_back({#Name, std::string(Config::Name), fallback, check})
 #define RANGED(Name, range) ITEM(Name, (range).fallback, InRange(range))
-    RANGED(SAVE_UNIQUE_KEY, VLUtil::kUniqueKeyRange);
+    ITEM(SAVE_UNIQUE_KEY, 0, Count());
     ITEM(SAVE_AWARD_KEY, "", RecordsOf<Award>());
     ITEM(SAVE_MYOFFICE_BOX_COUNT_KEY, 0, Count());
     ITEM(SAVE_BUILDING_CHECK_KEY, "", Text(Numbers));

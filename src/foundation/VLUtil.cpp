@@ -14,6 +14,10 @@ namespace {
 
 int sUniqueKey = 0;
 
+// Far more ids than any run builds, and far enough below the top of an int that a counter raised to an id up to it
+// never counts on to the top, where it would hand out one id again and again.
+constexpr int kMostFollowedKey = std::numeric_limits<int>::max() / 2;
+
 }  // namespace
 
 namespace VLUtil {
@@ -25,12 +29,12 @@ int UseUniqueKey() {
 }
 
 void loadUniqueKey() {
-    sUniqueKey = Stored::GetInt(Config::SAVE_UNIQUE_KEY, kUniqueKeyRange);
+    sUniqueKey = Stored::GetCount(Config::SAVE_UNIQUE_KEY);
 }
 
 void KeepUniqueKeyFrom(int inUse) {
     // A damaged id so high that no new building gets near it cannot be taken twice.
-    if (inUse <= sUniqueKey || inUse > kMostUniqueKey) return;
+    if (inUse <= sUniqueKey || inUse > kMostFollowedKey) return;
     sUniqueKey = inUse;
     saveUniqueKey();
 }

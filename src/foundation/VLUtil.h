@@ -1,12 +1,10 @@
 #pragma once
 
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "foundation/Stored.h"
 #include "player/rewards/RewardResult.h"
 
 struct LandScapeData;
@@ -37,11 +35,7 @@ std::string GetDataBackUp();
 // Replaces the save and restarts at the title. False, with nothing changed, for a text that is no sound backup.
 bool LoadBackupData(std::string_view json);
 
-// Far more ids than buildings can ever be built, and far enough below the top of an int that counting on never
-// saturates, which would hand out one id again and again.
-inline constexpr int kMostUniqueKey = std::numeric_limits<int>::max() / 2;
-inline constexpr Stored::IntRange kUniqueKeyRange{.fallback = 0, .least = 0, .most = kMostUniqueKey};
-// Hands out the next id, from 1, and stores it.
+// Hands out the next id, from 1, and stores it. It stops at the top of an int, which takes 2^31 buildings to reach.
 int UseUniqueKey();
 void loadUniqueKey();
 void saveUniqueKey();

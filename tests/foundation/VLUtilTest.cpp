@@ -249,7 +249,8 @@ TEST_F(Backup, AValueItsOwnerCannotReadRefusesTheWholeTextAndSaysWhy) {
         {"SAVE_REBIRTH_COUNT", -1},
         {"SAVE_REBIRTH_BUFF_VALUE", 1e300},
         {"SAVE_REBIRTH_BUFF_VALUE", -0.5},
-        {"SAVE_UNIQUE_KEY", 2'000'000'000},
+        {"SAVE_UNIQUE_KEY", -1},
+        {"SAVE_UNIQUE_KEY", int64_t{1} << 31},
         {"TIMEMISSION_FIRST_ID", 5},
         {"SAVE_MYPROPERTY_RANK", 9999},
         {"SAVE_EFFECT_ENABLED_KEY", 7},
@@ -294,7 +295,7 @@ TEST_F(Backup, ValuesThatPlayReachesAreRestored) {
              {"SAVE_REBIRTH_BUFF_VALUE", 400'000},
              {"SAVE_REBIRTH_BUFF_VALUE", 1e30},
              {"SAVE_REBIRTH_COUNT", std::numeric_limits<int>::max()},
-             {"SAVE_UNIQUE_KEY", VLUtil::kMostUniqueKey},
+             {"SAVE_UNIQUE_KEY", std::numeric_limits<int>::max()},
              {"PURCASE_ITEM_NAME", "starter_package"},
              {"SAVE_AUTO_TOUCH_INFINITY_KEY", 10},
          }) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/base/Json.h"
 #include "engine/base/Math.h"
 #include "player/RecordManager.h"
 #include "tests/support/WorldFixture.h"
@@ -122,20 +123,36 @@ TEST_F(BuildingTest, NoSlotEverGetsASecondBuilding) {
 
 TEST_F(BuildingTest, ANewBuildingNeverGetsAnIdThatAnotherHolds) {
     LoadStreet(1, {});
-    // A counter that was lost, or cut to 32 bits on its way through a backup, stands below the ids in use; one at the
-    // top would hand out its last id again and again.
-    for (const PrefValue& counter : {PrefValue("x"), PrefValue(-7), PrefValue(1), PrefValue(INT_MAX)}) {
-        SCOPED_TRACE(testing::PrintToString(counter));
-        Prefs::SetString(Config::SAVE_STREET_BUILDING_KEY, R"([{"ID":1,"SlotIndex":0,"UniqueKey":1},
-            {"ID":5,"SlotIndex":0,"UniqueKey":2,"Direction":"Top"}])");
+    // A counter that was lost, or cut to 32 bits on its way through a backup, stands below the ids in use. A damaged id
+    // far above the counter is not followed, as counting on from it would reach the top.
+    const struct {
+        PrefValue counter;
+        int secondId;
+        std::set<int> ids;
+    } cases[] = {
+        {"x", 2, {1, 2, 3, 4}},
+        {-7, 2, {1, 2, 3, 4}},
+        {1, 2, {1, 2, 3, 4}},
+        {"x", INT_MAX, {1, 2, 3, INT_MAX}},
+        // What the game counts on to.
+        {INT_MAX - 2, 2, {1, 2, INT_MAX - 1, INT_MAX}},
+    };
+    for (const auto& [counter, secondId, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(counter) + " " + std::to_string(secondId));
+        Prefs::SetString(
+            Config::SAVE_STREET_BUILDING_KEY,
+            Json(Json::List{Json::Map{{"ID", 1}, {"SlotIndex", 0}, {"UniqueKey", 1}},
+                            Json::Map{{"ID", 5}, {"SlotIndex", 0}, {"UniqueKey", secondId}, {"Direction", "Top"}}})
+                .Dump());
         RestartWith(Config::SAVE_UNIQUE_KEY, counter);
         Buildings().AddBuilding(kCoffee, 1, Bottom, true);
         Restart();
         Buildings().AddBuilding(kBurger, 1, Top, true);
+        ExpectItsBackupRestores();
 
         std::set<int> ids;
         for (const Building* building : Buildings().Buildings()) ids.insert(building->UniqueKey);
-        EXPECT_THAT(ids, ElementsAre(1, 2, 3, 4));
+        EXPECT_EQ(ids, expected);
     }
 }
 
