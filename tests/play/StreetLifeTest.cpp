@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -59,6 +61,23 @@ TEST_F(StreetLife, EachPaymentIsTheBuildingsPriceEverywhere) {
         }
     }
 }
+
+// Each spawn brings a guest for every rebirth, but no count of them fills the memory.
+class Rebirths : public StreetLife, public testing::WithParamInterface<int> {};
+
+TEST_P(Rebirths, BringAGuestEachUntilTheStreetIsFull) {
+    LoadSave("young");
+    Prefs::SetInt(Config::SAVE_REBIRTH_COUNT, GetParam());
+    Start("Game");
+    Wait(0.5);
+    const int before = GameFacts::LiveGuests();
+    Guests().CreateGuest(BuildingSlotLocateDir::Bottom);
+    EXPECT_EQ(GameFacts::LiveGuests(), std::min<int64_t>(int64_t{before} + GetParam(), GuestManager::kMostGuests));
+    Guests().CreateGuest(BuildingSlotLocateDir::Top);
+    EXPECT_LE(GameFacts::LiveGuests(), GuestManager::kMostGuests);
+}
+
+INSTANTIATE_TEST_SUITE_P(StreetLife, Rebirths, testing::Values(3, std::numeric_limits<int>::max()));
 
 TEST_F(StreetLife, TappingFillsTheGaugeAndCallsAWave) {
     Enter("young");

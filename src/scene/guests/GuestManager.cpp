@@ -106,7 +106,8 @@ int GuestManager::GetGuestInterval(BuildingSlotLocateDir row) const {
 
 void GuestManager::CreateGuest(BuildingSlotLocateDir row) {
     Row& spawning = RowOf(row);
-    for (int left = std::max(VLUser::Instance().SellCount(), 1); left > 0; --left) {
+    const int room = std::max(kMostGuests - static_cast<int>(mListGuest.size()), 0);
+    for (int left = std::min(std::max(VLUser::Instance().SellCount(), 1), room); left > 0; --left) {
         if (spawning.nextPoint >= GetOperatebuildingCount(row)) spawning.nextPoint = 0;
         spawning.points.at(spawning.nextPoint++)->CreateAllTypeGuest();
     }

@@ -23,7 +23,12 @@ public:
     // Removes the guests who had got to the building, or were leaving after a try at it.
     void DestroyBuilding(const Building* building);
 
-    // Sends out one guest for every rebirth, and at least one.
+    // A street spawn brings one guest for every rebirth, and a thousand rebirths keep some 40,000 on the street. Past
+    // this many the frame no longer keeps up with the clock, and a count far beyond any run's would fill the memory in
+    // one spawn, so the spawn waits for guests to leave.
+    static constexpr int kMostGuests = 50'000;
+
+    // Sends out one guest for every rebirth, and at least one, as far as the street has room.
     void CreateGuest(BuildingSlotLocateDir row);
     // In seconds.
     int GetGuestInterval(BuildingSlotLocateDir row) const;
