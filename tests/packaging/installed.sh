@@ -59,8 +59,19 @@ warnings=$(MANWIDTH=80 man -l --warnings "$page" 2>&1 >"$work/page.txt") || fail
 [[ -z $warnings ]] || fail "the manual page has faults: $warnings"
 grep -q -- "--data-dir DIR" "$work/page.txt" || fail "the manual page is empty"
 grep -q "^VELLORAN(6) " "$work/page.txt" || fail "the manual page has no heading"
+# The files that it names, as the .deb puts them under /usr/share; it names their folders here too.
+named=$(zcat "$page" | sed 's/\\-/-/g' | grep -oE '/usr(/local)?/share/[^ ,)]+' | sort -u)
+while read -r file; do
+    folder=$(sed -E 's|^/usr/share/(.*velloran)(/.*)?$|\1|' <<<"$file")
+    grep -qx "/usr/local/share/$folder" <<<"$named" || fail "the manual page names $file, but not where it is here"
+    [[ -e $work/share/$folder ]] || fail "the manual page names $folder, which is not installed"
+done < <(grep '^/usr/share/' <<<"$named")
 
 # The package, as Debian's own checks see it. Its warnings are for a packager to weigh; its errors are faults.
 cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null || fail "cpack stops"
+contents=$(dpkg-deb --contents "$work"/deb/velloran_*.deb)
+while read -r file; do
+    grep -q " \.$file\$" <<<"$contents" || fail "the package has no $file"
+done < <(grep '^/usr/share/' <<<"$named")
 lintian --fail-on error "$work"/deb/velloran_*.deb 2>/dev/null ||
     fail "lintian finds errors in the package"

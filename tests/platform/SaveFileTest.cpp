@@ -705,6 +705,8 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
         const char* name;
         void (*place)(const fs::path& folder);
         const char* words;
+        // Where the save is looked for, below the folder that cannot be written.
+        const char* below = "";
     };
     const Obstacle obstacles[] = {
         {"folder without write access", [](const fs::path& folder) { remove(folder / "save.lock"); },
@@ -714,8 +716,10 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
              permissions(folder / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
          "save.db cannot be written (Permission denied)"},
+        {"folder that cannot be made", [](const fs::path&) {}, "the folder cannot be made (Permission denied)",
+         ".local/share/velloran"},
     };
-    for (const auto& [name, place, words] : obstacles) {
+    for (const auto& [name, place, words, below] : obstacles) {
         SCOPED_TRACE(name);
         TemporaryFolder folder;
         ASSERT_TRUE(SaveFile(folder.Path()).Commit({{"gold", 1}}));
@@ -726,7 +730,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         InAnotherProcess([&] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-            ExitOnRefusal(folder.Path(), words);
+            ExitOnRefusal(folder.Path() / below, words);
         });
         permissions(folder.Path(), fs::perms::all);
         EXPECT_FALSE(exists(folder.Path() / "damaged"));
