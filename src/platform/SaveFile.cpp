@@ -240,7 +240,8 @@ public:
         if (sqlite3_db_readonly(mHandle.get(), "main") == 1) Fail(SQLITE_READONLY);
     }
 
-    // Reading takes no lock that keeps out another reader, so this asks for one that does, and gives it back unused.
+    // Reading takes no lock that keeps out another reader, so this asks for one that does. It is kept until the file is
+    // closed, as the file is opened for use by this process alone.
     void WaitUntilAlone() { Execute("BEGIN EXCLUSIVE; COMMIT"); }
 
     // How far the file has come, as far as its counts can be trusted. Damage to its pages need not reach them.
@@ -337,6 +338,8 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
             notice = StartAnew();
         }
         mDatabase = std::make_unique<Database>(mFolder / kSaveName);
+        // Its read lock alone would let another program read along, and the commits would fail while it did.
+        mDatabase->WaitUntilAlone();
         if (!save) HoldSave();
         Tell(notice);
     } catch (const FileHeld& error) {

@@ -1,5 +1,6 @@
 #include "platform/SaveFile.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -207,6 +208,23 @@ std::function<void()> Holding(const std::filesystem::path& file, const char* sta
         if (sqlite3_open(file.c_str(), &database) != SQLITE_OK ||
             sqlite3_exec(database, statements, nullptr, nullptr, nullptr) != SQLITE_OK) {
             throw std::runtime_error(sqlite3_errmsg(database));
+        }
+    };
+}
+
+// Takes the lock that SQLite takes for a read of the file, as another program that reads it holds it. SQLite itself
+// would take nothing in a process forked from one that has the file open, as it keeps its locks in memory.
+std::function<void()> Reading(const std::filesystem::path& file) {
+    return [file] {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        // SQLite's readers share these bytes past the first GiB.
+        struct flock shared {};
+        shared.l_type = F_RDLCK;
+        shared.l_whence = SEEK_SET;
+        shared.l_start = 0x40000002;
+        shared.l_len = 510;
+        if (descriptor < 0 || fcntl(descriptor, F_SETLK, &shared) != 0) {
+            throw std::system_error(errno, std::generic_category());
         }
     };
 }
@@ -863,6 +881,31 @@ TEST_F(SaveFileTest, ASaveThatAnotherProgramHoldsIsLeftAloneAndTheStartRefused) 
     letGo.join();
     EXPECT_THAT(Notices::Take(), IsEmpty());
     EXPECT_FALSE(exists(File("damaged")));
+}
+
+// What it holds could be read, but its commits would fail while another program holds a read of it.
+TEST_F(SaveFileTest, AProgramThatOpensTheSaveWhileTheGameHoldsItIsKeptOut) {
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"first start", [] {}},
+        {"save made anew from its copy",
+         [this] {
+             PlayTwice();
+             Overwrite("save.db", "broken save");
+         }},
+        {"save never committed to", [this] { Open(); }},
+        {"save committed to", [this] { PlayTwice(); }},
+    };
+    for (const auto& [name, before] : starts) {
+        SCOPED_TRACE(name);
+        Clear();
+        before();
+        SaveFile save = Open();
+        Notices::Take();
+        OtherProcess program(Reading(File("save.db")));
+        EXPECT_FALSE(program.Taken());
+        EXPECT_TRUE(save.Commit({{"gold", 5}}));
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
 }
 
 // The lock file may be deleted while the game plays, but the save that it plays is still known to be in use.
