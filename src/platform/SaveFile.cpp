@@ -435,6 +435,10 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
                 throw;
             }
             CheckWritable(file);
+            // SQLite makes the journal as it opens the save.
+            if (!exists(symlink_status(journal)) && access(mFolder.c_str(), W_OK | X_OK) != 0) {
+                throw Unwritable(journal, errno);
+            }
         }
         Database database(file);
         if (playing) {

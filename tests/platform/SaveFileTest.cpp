@@ -727,6 +727,16 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
     const Obstacle obstacles[] = {
         {"folder without write access", [](const fs::path& folder) { remove(folder / "save.lock"); },
          "save.lock cannot be opened (Permission denied)"},
+        // SQLite makes the journal as it opens the save.
+        {"folder without write access that keeps its lock file",
+         [](const fs::path& folder) {
+             // The player's own files, which root would make somebody else's.
+             if (geteuid() != 0) return;
+             for (const auto& entry : fs::directory_iterator(folder)) {
+                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+             }
+         },
+         "save.db-wal cannot be written (Permission denied)"},
         {"read-only save in a folder without write access",
          [](const fs::path& folder) {
              permissions(folder / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
