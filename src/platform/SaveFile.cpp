@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Logging.h"
@@ -240,7 +242,8 @@ public:
         if (sqlite3_db_readonly(mHandle.get(), "main") == 1) Fail(SQLITE_READONLY);
     }
 
-    // Reading takes no lock that keeps out another reader, so this asks for one that does, and gives it back unused.
+    // Reading takes no lock that keeps out another reader, so this asks for one that does. It is kept until the file is
+    // closed, as the file is opened for use by this process alone.
     void WaitUntilAlone() { Execute("BEGIN EXCLUSIVE; COMMIT"); }
 
     // How far the file has come, as far as its counts can be trusted. Damage to its pages need not reach them.
@@ -344,6 +347,8 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
             notice = StartAnew();
         }
         mDatabase = std::make_unique<Database>(mFolder / kSaveName);
+        // Its read lock alone would let another program read along, and the commits would fail while it did.
+        mDatabase->WaitUntilAlone();
         if (!save) HoldSave();
         Tell(notice);
     } catch (const FileHeld& error) {
@@ -439,6 +444,10 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
                 throw;
             }
             CheckWritable(file);
+            // SQLite makes the journal as it opens the save.
+            if (!exists(symlink_status(journal)) && access(mFolder.c_str(), W_OK | X_OK) != 0) {
+                throw Unwritable(journal, errno);
+            }
         }
         Database database(file);
         if (playing) {
@@ -495,26 +504,46 @@ void SaveFile::SetAside(const fs::path& file, std::string_view fault, std::optio
                                               fault.empty() ? "The damaged " + file.filename().string() : fault,
                                               (mFolder / "damaged").string(), reason));
     };
+    std::vector<fs::path> pieces;
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const fs::path piece = file.string() + suffix;
+        if (exists(symlink_status(piece))) pieces.push_back(piece);
+    }
+    if (pieces.empty()) return;
     fs::path record;
+    std::vector<fs::path> linked;
     bool moved = false;
     try {
-        fs::path shelf;
-        for (const char* suffix : {"", "-wal", "-journal"}) {
-            const fs::path piece = file.string() + suffix;
-            if (!exists(symlink_status(piece))) continue;
-            if (shelf.empty()) {
-                shelf = FreeShelf();
-                if (owed) {
-                    record = shelf / kNoticeName;
-                    if (!Notices::Keep(record, *owed)) throw stuck("its notice cannot be written there");
-                }
+        const fs::path shelf = FreeShelf();
+        if (owed) {
+            record = shelf / kNoticeName;
+            if (!Notices::Keep(record, *owed)) throw stuck("its notice cannot be written there");
+        }
+        // All are linked there before any leaves, so that a start killed midway leaves a shelf that holds them all.
+        // Where that cannot be done, as for a folder, they are moved, the save first.
+        std::error_code unlinkable;
+        for (const fs::path& piece : pieces) {
+            create_hard_link(piece, shelf / piece.filename(), unlinkable);
+            if (unlinkable) break;
+            linked.push_back(shelf / piece.filename());
+        }
+        if (unlinkable) {
+            for (const fs::path& link : std::exchange(linked, {})) remove(link);
+        }
+        for (const fs::path& piece : pieces) {
+            if (linked.empty()) {
+                rename(piece, shelf / piece.filename());
+            } else {
+                remove(piece);
             }
-            rename(piece, shelf / piece.filename());
             moved = true;
         }
     } catch (const fs::filesystem_error& error) {
         std::error_code ignored;
-        if (!moved && !record.empty()) fs::remove(record, ignored);
+        if (!moved) {
+            for (const fs::path& link : linked) fs::remove(link, ignored);
+            if (!record.empty()) fs::remove(record, ignored);
+        }
         throw stuck(error.code().message());
     }
     if (!record.empty()) mRecords.push_back(record);

@@ -1,17 +1,28 @@
 #include "platform/SaveFile.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -211,6 +222,23 @@ std::function<void()> Holding(const std::filesystem::path& file, const char* sta
     };
 }
 
+// Takes the lock that SQLite takes for a read of the file, as another program that reads it holds it. SQLite itself
+// would take nothing in a process forked from one that has the file open, as it keeps its locks in memory.
+std::function<void()> Reading(const std::filesystem::path& file) {
+    return [file] {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        // SQLite's readers share these bytes past the first GiB.
+        struct flock shared {};
+        shared.l_type = F_RDLCK;
+        shared.l_whence = SEEK_SET;
+        shared.l_start = 0x40000002;
+        shared.l_len = 510;
+        if (descriptor < 0 || fcntl(descriptor, F_SETLK, &shared) != 0) {
+            throw std::system_error(errno, std::generic_category());
+        }
+    };
+}
+
 // Leaves the pages of the preferences damaged, and the count of commits readable.
 std::string WithDamagedPages(std::string file) {
     for (std::size_t at = 4104; at < 4496; ++at) file[at] ^= 0x5A;
@@ -224,6 +252,99 @@ constexpr std::size_t kFrameSize = 24 + 4096;
 void Randomise(std::string& bytes, std::size_t from) {
     RandomSource random(from);
     for (std::size_t at = from; at < bytes.size(); ++at) bytes[at] = static_cast<char>(random.Range(0, 256));
+}
+
+// The calls that make, move or remove a name in a folder.
+constexpr int kNamingCalls[] = {
+#ifdef __NR_rename
+    __NR_rename,   __NR_link,      __NR_unlink, __NR_mkdir,    __NR_rmdir,
+#endif
+    __NR_renameat, __NR_renameat2, __NR_linkat, __NR_unlinkat, __NR_mkdirat,
+};
+#if defined(__x86_64__)
+constexpr uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#endif
+
+// Runs `play` in another process, and kills it as it is about to make its `step`th change to the names of files,
+// counting from 1: so it is stopped between any two of them. A file that it opens to make it counts too. False when it
+// ended before that step.
+bool KilledBeforeStep(const std::function<void()>& play, int step) {
+    int channel[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, channel) != 0) throw std::system_error(errno, std::generic_category());
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::vector<sock_filter> filter = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        };
+        for (const int call : kNamingCalls) {
+            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call), 0, 1));
+            filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+        }
+        // An `openat` that may make its file.
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3));
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])));
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+        const long listener =
+            prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                ? syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program)
+                : -1;
+        if (listener < 0) _exit(2);
+        // The listener goes to the parent, which answers each call.
+        alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int))] = {};
+        char ignored = 0;
+        iovec byte{&ignored, 1};
+        msghdr message{.msg_iov = &byte, .msg_iovlen = 1, .msg_control = space, .msg_controllen = sizeof space};
+        cmsghdr* rights = CMSG_FIRSTHDR(&message);
+        *rights = {.cmsg_len = CMSG_LEN(sizeof(int)), .cmsg_level = SOL_SOCKET, .cmsg_type = SCM_RIGHTS};
+        const int descriptor = static_cast<int>(listener);
+        std::memcpy(CMSG_DATA(rights), &descriptor, sizeof descriptor);
+        if (sendmsg(channel[1], &message, 0) != 1) _exit(2);
+        close(descriptor);
+        try {
+            play();
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int))] = {};
+    char ignored = 0;
+    iovec byte{&ignored, 1};
+    msghdr message{.msg_iov = &byte, .msg_iovlen = 1, .msg_control = space, .msg_controllen = sizeof space};
+    int listener = -1;
+    if (recvmsg(channel[0], &message, 0) == 1 && CMSG_FIRSTHDR(&message)) {
+        std::memcpy(&listener, CMSG_DATA(CMSG_FIRSTHDR(&message)), sizeof listener);
+    }
+    close(channel[0]);
+    bool killed = false;
+    for (int made = 1; listener >= 0; ++made) {
+        pollfd waiting{.fd = listener, .events = POLLIN};
+        if (poll(&waiting, 1, -1) != 1 || !(waiting.revents & POLLIN)) break;
+        seccomp_notif call{};
+        if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) break;
+        if (made == step) {
+            kill(child, SIGKILL);
+            killed = true;
+            break;
+        }
+        seccomp_notif_resp answer{.id = call.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+        if (ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer) != 0) break;
+    }
+    if (listener >= 0) close(listener);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) throw std::runtime_error("the start failed");
+    return killed;
 }
 
 // While it lives no file can grow, as on a full disk.
@@ -698,6 +819,31 @@ TEST_F(SaveFileTest, ADamagedSaveThatCannotBeSetAsideStopsTheGameUntouched) {
     EXPECT_EQ(ReadFile(File("save.db")), "broken save");
 }
 
+TEST_F(SaveFileTest, ASaveSetAsideWithItsJournalIsKeptWholeWhereverItsStartIsKilled) {
+    PlayTwiceKilled();
+    Overwrite("save.db-wal", std::string(file_size(File("save.db-wal")), 'G'));
+    std::map<std::string, std::string> files;
+    for (const char* name : {"save.db", "save.db-wal", "last-good.db"}) files[name] = ReadFile(File(name)).value();
+    int step = 1;
+    for (;; ++step) {
+        SCOPED_TRACE(step);
+        Clear();
+        for (const auto& [name, bytes] : files) Overwrite(name, bytes);
+        if (!KilledBeforeStep([this] { Open(); }, step)) break;
+
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
+        bool whole = false;
+        for (const auto& shelf : std::filesystem::directory_iterator(File("damaged"))) {
+            whole = whole || (ReadFile(shelf.path() / "save.db") == files["save.db"] &&
+                              ReadFile(shelf.path() / "save.db-wal") == files["save.db-wal"]);
+        }
+        EXPECT_TRUE(whole);
+    }
+    // It made the lock, a shelf and its notice, and moved the save and its journal at least.
+    EXPECT_GT(step, 5);
+}
+
 // Such a save is not damaged, and the player is told what stands in the way.
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason) {
     namespace fs = std::filesystem;
@@ -711,6 +857,16 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
     const Obstacle obstacles[] = {
         {"folder without write access", [](const fs::path& folder) { remove(folder / "save.lock"); },
          "save.lock cannot be opened (Permission denied)"},
+        // SQLite makes the journal as it opens the save.
+        {"folder without write access that keeps its lock file",
+         [](const fs::path& folder) {
+             // The player's own files, which root would make somebody else's.
+             if (geteuid() != 0) return;
+             for (const auto& entry : fs::directory_iterator(folder)) {
+                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+             }
+         },
+         "save.db-wal cannot be written (Permission denied)"},
         {"read-only save in a folder without write access",
          [](const fs::path& folder) {
              permissions(folder / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -867,6 +1023,31 @@ TEST_F(SaveFileTest, ASaveThatAnotherProgramHoldsIsLeftAloneAndTheStartRefused) 
     letGo.join();
     EXPECT_THAT(Notices::Take(), IsEmpty());
     EXPECT_FALSE(exists(File("damaged")));
+}
+
+// What it holds could be read, but its commits would fail while another program holds a read of it.
+TEST_F(SaveFileTest, AProgramThatOpensTheSaveWhileTheGameHoldsItIsKeptOut) {
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"first start", [] {}},
+        {"save made anew from its copy",
+         [this] {
+             PlayTwice();
+             Overwrite("save.db", "broken save");
+         }},
+        {"save never committed to", [this] { Open(); }},
+        {"save committed to", [this] { PlayTwice(); }},
+    };
+    for (const auto& [name, before] : starts) {
+        SCOPED_TRACE(name);
+        Clear();
+        before();
+        SaveFile save = Open();
+        Notices::Take();
+        OtherProcess program(Reading(File("save.db")));
+        EXPECT_FALSE(program.Taken());
+        EXPECT_TRUE(save.Commit({{"gold", 5}}));
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+    }
 }
 
 // The lock file may be deleted while the game plays, but the save that it plays is still known to be in use.

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float kSecondsShown = 15;
+// Long enough to read it, as a game may be closed or killed as soon as it shows.
+constexpr float kSecondsToRead = 3;
 constexpr uint32_t kTroubleColor = 0xB5403A;
 constexpr uint32_t kReliefColor = 0x3F8F4F;
 constexpr float kLettersAcross = 26;
@@ -47,8 +49,8 @@ void NoticeBanner::Draw(Window& window, Typesetter& typesetter) {
         AddQuad(batches.back(), {origin + image.box.min, origin + image.box.max}, image.uv, 0xFFFFFF);
     }
     window.DrawOver(batches);
-    // Only now has the player been told.
-    Notices::Seen();
+    // Only once it has been on screen a while has the player been told.
+    if (kSecondsShown - mSecondsLeft >= kSecondsToRead) Notices::Seen();
 }
 
 std::string NoticeBanner::Text() const {
