@@ -193,6 +193,37 @@ until (($(stored SAVE_GOLD_KEY) + 0 > gold)); do
     sleep 1
 done
 
+# Z and X zoom the street after a click on the interface, as the wheel does: Settings, then Escape. A zoom moves most of
+# the window's pixels, far more than a second of the street's own life does.
+picture() {
+    import -window "$window" "$work/$1.png"
+}
+changed() {
+    { compare -metric AE -fuzz 10% "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } | awk '{ printf "%.0f", $1 }'
+}
+zooms() {
+    local idle moved
+    picture before
+    sleep 1
+    picture still
+    xdotool keydown "$1"
+    sleep 1
+    xdotool keyup "$1"
+    sleep 0.5
+    picture after
+    idle=$(changed before still)
+    moved=$(changed still after)
+    echo "$1: $moved pixels changed, $idle at rest"
+    ((moved > 4 * idle && moved > WIDTH * HEIGHT / 4)) ||
+        fail "$1 did not zoom after a click on the interface: $moved pixels changed, $idle at rest"
+}
+xdotool mousemove --window "$window" $((WIDTH * 89 / 100)) $((HEIGHT * 95 / 100)) click 1
+sleep 1
+xdotool key Escape
+sleep 1
+zooms z
+zooms x
+
 # F11 fills the screen and Alt+Enter gives the window back; a new size and place are kept, and the full screen too.
 opened=${WIDTH}x$HEIGHT
 xdotool windowactivate --sync "$window" key F11
