@@ -101,7 +101,7 @@ own_screen() {
     [[ -z $screen_desktop ]] || kill "$screen_desktop"
     [[ -z $screen ]] || kill "$screen"
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
     screen=$!
     for ((tries = 0; tries < 100; ++tries)); do
         [[ -s $work/display ]] && break
