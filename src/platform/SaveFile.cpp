@@ -510,14 +510,25 @@ void SaveFile::SetAside(const fs::path& file, std::string_view fault, std::optio
         if (exists(symlink_status(piece))) pieces.push_back(piece);
     }
     if (pieces.empty()) return;
+    fs::path shelf;
     fs::path record;
     std::vector<fs::path> linked;
     bool moved = false;
+    // Until a piece has left, a shelf that cannot be filled is taken away again, so that no empty one is left.
+    const auto unshelve = [&] {
+        std::error_code ignored;
+        for (const fs::path& link : linked) fs::remove(link, ignored);
+        if (!record.empty()) fs::remove(record, ignored);
+        if (!shelf.empty() && fs::remove(shelf, ignored)) fs::remove(shelf.parent_path(), ignored);
+    };
     try {
-        const fs::path shelf = FreeShelf();
+        shelf = FreeShelf();
         if (owed) {
             record = shelf / kNoticeName;
-            if (!Notices::Keep(record, *owed)) throw stuck("its notice cannot be written there");
+            if (!Notices::Keep(record, *owed)) {
+                unshelve();
+                throw stuck("its notice cannot be written there");
+            }
         }
         // All are linked there before any leaves, so that a start killed midway leaves a shelf that holds them all.
         // Where that cannot be done, as for a folder, they are moved, the save first.
@@ -539,11 +550,7 @@ void SaveFile::SetAside(const fs::path& file, std::string_view fault, std::optio
             moved = true;
         }
     } catch (const fs::filesystem_error& error) {
-        std::error_code ignored;
-        if (!moved) {
-            for (const fs::path& link : linked) fs::remove(link, ignored);
-            if (!record.empty()) fs::remove(record, ignored);
-        }
+        if (!moved) unshelve();
         throw stuck(error.code().message());
     }
     if (!record.empty()) mRecords.push_back(record);

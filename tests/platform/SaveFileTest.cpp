@@ -909,6 +909,8 @@ TEST_F(SaveFileTest, ASaveOnAReadOnlyMountStopsTheGameWithTheReason) {
         ExitOnRefusal(mFolder.Path(), file + " cannot be written (Read-only file system)");
     });
     EXPECT_EQ(ReadFile(File("save.db")), save);
+    // Nothing was set aside, so no shelf is left to be taken for one.
+    EXPECT_FALSE(exists(File("damaged")));
 }
 
 TEST_F(SaveFileTest, WithoutAGoodCopyANewGameBeginsAndBothFilesAreKept) {
@@ -1083,9 +1085,10 @@ TEST_F(SaveFileTest, ASaveThatARunningGameHoldsIsLeftAloneWithoutItsLockFile) {
 
         EXPECT_TRUE(game.Release());
         EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 4}}));
-        // Only what the game's own start set aside.
+        // Only what the game's own start set aside, which that game never told.
         EXPECT_EQ(exists(File("damaged/1")), damaged);
         EXPECT_FALSE(exists(File("damaged/2")));
+        EXPECT_EQ(Shown(), damaged ? std::vector{Notice::SaveRestored} : std::vector<Notice>{});
     }
 }
 
