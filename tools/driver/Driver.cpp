@@ -150,6 +150,10 @@ std::string Driver::NoticeText() const {
     return mApplication->Banner().Text();
 }
 
+Rect Driver::NoticeBox() const {
+    return mApplication->Banner().Box();
+}
+
 void Driver::RequireRunning() const {
     if (!HasStarted()) throw std::runtime_error("the game has not been started");
     if (HasQuit()) throw std::runtime_error("the game has ended");

@@ -63,6 +63,8 @@ public:
     std::vector<std::string> TakeSounds();
     // What the platform's banner says; empty while it is not shown.
     std::string NoticeText() const;
+    // Where the latest frame drawn showed the banner; empty when it showed none.
+    Rect NoticeBox() const;
 
 private:
     enum class Stage { Ready, Running, Over };
