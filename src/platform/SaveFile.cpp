@@ -45,11 +45,10 @@ public:
     using DatabaseError::DatabaseError;
 };
 
-// The file can be read but not written, and so is not damaged.
+// The file can be read but not written, and so is not damaged. The game cannot be played on it.
 class Unwritable final : public DatabaseError {
 public:
-    Unwritable(const fs::path& file, int error)
-        : DatabaseError(fmt::format("{} cannot be written ({})", file.string(), std::strerror(error))) {}
+    using DatabaseError::DatabaseError;
 };
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -144,13 +143,31 @@ void CheckJournal(const fs::path& journal) {
     }
 }
 
-// SQLite would open the save and fail at its first commit.
-void CheckWritable(const fs::path& file) {
+bool Forbidden(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// SQLite would open such a save and fail at its first commit. Whatever else keeps the file from being opened is left
+// for the reading to judge.
+void CheckWritable(const fs::path& file, std::string_view name) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor >= 0) {
         close(descriptor);
-    } else if (errno != ENOENT) {
-        throw Unwritable(file, errno);
+    } else if (Forbidden(errno)) {
+        throw Unwritable(fmt::format("{} {} cannot be written ({}).", name, file.string(), std::strerror(errno)));
+    }
+}
+
+// As on a read-only mount, wherever the save is, so that nothing is set aside that the player meant to keep and no
+// older state is played in its place.
+void RefuseIfUnwritable(const fs::path& save) {
+    const fs::path journal = save.string() + "-wal";
+    CheckWritable(save, "The save");
+    CheckWritable(journal, "The save's journal");
+    // SQLite makes the journal as it opens the save.
+    if (!exists(symlink_status(journal)) && access(save.parent_path().c_str(), W_OK | X_OK) != 0 && Forbidden(errno)) {
+        throw Unwritable(fmt::format("The save {} cannot be written ({}): its folder cannot take the journal.",
+                                     save.string(), std::strerror(errno)));
     }
 }
 
@@ -334,7 +351,7 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
                 fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
             mOlder = std::move(save);
             save.reset();
-            SetAside(mFolder / kSaveName, {}, NoticeInsteadOfSave(mReadableCopy));
+            SetAside(mFolder / kSaveName, NoticeInsteadOfSave(mReadableCopy));
         }
         std::optional<Notice> notice;
         if (save) {
@@ -428,25 +445,20 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
     try {
         if (!exists(symlink_status(file))) {
             // A journal without its file must not be replayed into another.
-            SetAside(file, {}, NoticeInsteadOfSave(standIn));
+            SetAside(file, NoticeInsteadOfSave(standIn));
             return std::nullopt;
         }
+        if (playing) RefuseIfUnwritable(file);
         // SQLite would take an empty file for a new database and delete its journal.
         if (is_regular_file(file) && file_size(file) == 0) throw DatabaseError(file.string() + ": the file is empty");
         if (playing) {
             const fs::path journal = file.string() + "-wal";
             try {
                 CheckJournal(journal);
-                CheckWritable(journal);
             } catch (const std::runtime_error&) {
                 // The database would read a journal that is no file the same way, and stall or fill the memory.
                 if (!exists(symlink_status(journal)) || is_regular_file(journal)) KeepOlderState(file);
                 throw;
-            }
-            CheckWritable(file);
-            // SQLite makes the journal as it opens the save.
-            if (!exists(symlink_status(journal)) && access(mFolder.c_str(), W_OK | X_OK) != 0) {
-                throw Unwritable(journal, errno);
             }
         }
         Database database(file);
@@ -457,12 +469,11 @@ std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
         return database.Read();
     } catch (const FileHeld&) {
         throw;
+    } catch (const Unwritable&) {
+        throw;
     } catch (const std::runtime_error& error) {
         if (mDamage.empty()) mDamage = error.what();
-        // Such a file is not damaged, and the player is told what stands in the way.
-        const auto* unwritable = dynamic_cast<const Unwritable*>(&error);
-        SetAside(file, unwritable ? fmt::format("The save {}, and it", unwritable->what()) : "",
-                 NoticeInsteadOfSave(standIn));
+        SetAside(file, NoticeInsteadOfSave(standIn));
         return std::nullopt;
     }
 }
@@ -495,14 +506,13 @@ SaveFile::CopyState SaveFile::InspectCopy() const {
     return copy;
 }
 
-// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep. `fault`
-// is what the player is told of the file then. The notice `owed` for it is kept beside it before it is moved, so that
-// whenever the game ends, nothing has been set aside that the player will not hear of.
-void SaveFile::SetAside(const fs::path& file, std::string_view fault, std::optional<Notice> owed) {
+// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep. The
+// notice `owed` for it is kept beside it before it is moved, so that whenever the game ends, nothing has been set aside
+// that the player will not hear of.
+void SaveFile::SetAside(const fs::path& file, std::optional<Notice> owed) {
     const auto stuck = [&](const std::string& reason) {
-        return std::runtime_error(fmt::format("{} cannot be set aside in {} ({}).",
-                                              fault.empty() ? "The damaged " + file.filename().string() : fault,
-                                              (mFolder / "damaged").string(), reason));
+        return std::runtime_error(fmt::format("The damaged {} cannot be set aside in {} ({}).",
+                                              file.filename().string(), (mFolder / "damaged").string(), reason));
     };
     std::vector<fs::path> pieces;
     for (const char* suffix : {"", "-wal", "-journal"}) {

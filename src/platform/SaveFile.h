@@ -62,7 +62,7 @@ private:
     std::optional<Contents> ReadIfSound(const std::filesystem::path& file);
     void KeepOlderState(const std::filesystem::path& file);
     CopyState InspectCopy() const;
-    void SetAside(const std::filesystem::path& file, std::string_view fault = {}, std::optional<Notice> owed = {});
+    void SetAside(const std::filesystem::path& file, std::optional<Notice> owed = {});
     std::filesystem::path FreeShelf();
     std::optional<Notice> StartAnew();
     bool PlaysOlderState(std::optional<int64_t> copy) const;
