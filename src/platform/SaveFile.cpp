@@ -27,7 +27,8 @@ namespace {
 
 constexpr const char* kSaveName = "save.db";
 constexpr const char* kCopyName = "last-good.db";
-// In each folder of damaged/ that a start filled, until the player has seen what it was told.
+// In each folder of damaged/ that a start filled, or beside the save where a start set nothing aside, until the player
+// has seen what it was told.
 constexpr const char* kNoticeName = "notice";
 // Our commits are a few pages each, and the journal is written back into the file every 200 pages.
 constexpr size_t kMostJournalBytes = size_t{64} << 20;
@@ -409,12 +410,16 @@ void SaveFile::HoldSave() {
 
 // The notices of earlier starts that the player has not seen, as a start may be killed before its banner is drawn.
 void SaveFile::FindOwedNotices() {
+    std::vector<fs::path> records{mFolder / kNoticeName};
     std::error_code error;
-    std::optional<fs::file_time_type> latest;
     for (const fs::directory_entry& shelf : fs::directory_iterator(mFolder / "damaged", error)) {
-        const fs::path record = shelf.path() / kNoticeName;
-        const std::optional<Notice> notice = Notices::Kept(record);
-        if (!notice) continue;
+        records.push_back(shelf.path() / kNoticeName);
+    }
+    std::optional<fs::file_time_type> latest;
+    for (const fs::path& record : records) {
+        if (!exists(symlink_status(record, error))) continue;
+        // One that cannot be read still says that the player was not told, though not what of.
+        const Notice notice = Notices::Kept(record).value_or(Notice::SaveRestored);
         mOwedRecords.push_back(record);
         const fs::file_time_type written = last_write_time(record, error);
         if (!latest || written >= *latest) {
@@ -428,7 +433,9 @@ void SaveFile::FindOwedNotices() {
 // true of the save. Either way the notice stands for all that the player is owed, and all the records stay until it
 // has been seen.
 void SaveFile::Tell(std::optional<Notice> notice) {
-    mOwedRecords.insert(mOwedRecords.end(), mRecords.begin(), mRecords.end());
+    for (const fs::path& record : mRecords) {
+        if (std::ranges::find(mOwedRecords, record) == mOwedRecords.end()) mOwedRecords.push_back(record);
+    }
     if (notice) {
         Notices::Post(*notice, mDamage.empty() ? "save.db was not found" : mDamage, std::move(mOwedRecords));
     } else if (mOwed) {
@@ -588,6 +595,14 @@ std::optional<Notice> SaveFile::StartAnew() {
     const std::optional<int64_t> copyCommits = copy ? std::optional(copy->commits) : std::nullopt;
     const std::optional<Notice> notice = NoticeInsteadOfSave(copyCommits);
     if (PlaysOlderState(copyCommits)) copy = std::move(mOlder);
+    // Nothing was set aside to keep the notice with, so it is kept beside the save before the save is made.
+    if (notice && mRecords.empty()) {
+        const fs::path record = mFolder / kNoticeName;
+        if (!Notices::Keep(record, *notice)) {
+            throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
+        }
+        mRecords.push_back(record);
+    }
     if (!Database::Create(mFolder / kSaveName, copy.value_or(Contents{}))) {
         throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
     }

@@ -637,6 +637,12 @@ TEST_F(SaveFileTest, ANoticeOutlivesAKillAtAnyMomentOfTheStartThatPostsIt) {
              PlayTwice();
              Overwrite("save.db", "broken save");
          }},
+        // Nothing is set aside then.
+        {"missing save",
+         [this] {
+             PlayTwice();
+             remove(File("save.db"));
+         }},
     };
     constexpr int kKills = 40;
     for (const auto& [name, damage] : damages) {
@@ -677,6 +683,47 @@ TEST_F(SaveFileTest, ANoticeOutlivesAKillAtAnyMomentOfTheStartThatPostsIt) {
             EXPECT_EQ(Open().Load(), played);
             EXPECT_THAT(Notices::Take(), IsEmpty());
         }
+    }
+}
+
+// All that is known of its shelf is that the player has not been told of it, which is told in the plainest words.
+TEST_F(SaveFileTest, AShelfWhoseNoticeCannotBeReadIsToldUntilThePlayerHasSeenIt) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, void (*)(const fs::path& record)> records[] = {
+        {"garbage", [](const fs::path& record) { std::ofstream(record) << "\x89PNG\r\n"; }},
+        {"empty", [](const fs::path& record) { std::ofstream{record}; }},
+        {"folder", [](const fs::path& record) { create_directories(record / "inside"); }},
+        {"pipe", [](const fs::path& record) { ASSERT_EQ(mkfifo(record.c_str(), 0600), 0); }},
+        {"link to a device", [](const fs::path& record) { create_symlink("/dev/zero", record); }},
+        // Removing it must leave the save.
+        {"link to the save beside it", [](const fs::path& record) { create_symlink("save.db", record); }},
+        {"50 MB",
+         [](const fs::path& record) {
+             std::ofstream(record) << NameOf(Notice::SaveLost);
+             resize_file(record, 50 << 20);
+         }},
+        {"unreadable",
+         [](const fs::path& record) {
+             std::ofstream(record) << NameOf(Notice::SaveLost);
+             permissions(record, fs::perms::none);
+         }},
+    };
+    for (const auto& [name, place] : records) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwice();
+        create_directories(File("damaged/1"));
+        Overwrite("damaged/1/save.db", "broken save");
+        place(File("damaged/1/notice"));
+        AsThePlayer(mFolder.Path(), [&] {
+            const auto start = [&] { return Open().Load() == PrefMap{{"gold", 2}}; };
+            // Taken for the banner, but the game was killed before the banner was drawn.
+            const bool told = start() && Notices::Take() == std::vector{Notice::SaveRestored};
+            const bool toldAgain = start() && Shown() == std::vector{Notice::SaveRestored};
+            _exit(told && toldAgain && start() && Notices::Take().empty() ? 0 : 1);
+        });
+        EXPECT_FALSE(exists(symlink_status(File("damaged/1/notice"))));
+        EXPECT_EQ(ReadFile(File("damaged/1/save.db")), "broken save");
     }
 }
 
@@ -846,6 +893,24 @@ TEST_F(SaveFileTest, ASaveSetAsideWithItsJournalIsKeptWholeWhereverItsStartIsKil
     }
     // It made the lock, a shelf and its notice, and moved the save and its journal at least.
     EXPECT_GT(step, 5);
+}
+
+// Nothing is set aside to keep the notice with, and the save that the start makes is sound.
+TEST_F(SaveFileTest, ANoticeForAMissingSaveOutlivesAKillAtEachStepOfItsStart) {
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        Clear();
+        PlayTwice();
+        remove(File("save.db"));
+        // Else the start ended, before its banner was drawn.
+        const bool killed = KilledBeforeStep([this] { Open(); }, step);
+
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+        if (!killed) break;
+    }
 }
 
 // Such a save is not damaged, and the player is told what stands in the way.
