@@ -328,7 +328,7 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
     if (mLock->Result() == FileLock::State::Unavailable) {
         // A folder that is missing because it could not be made tells why, rather than that its lock file is missing.
         std::error_code made;
-        if (mLock->OpenError() == ENOENT) fs::create_directories(mFolder, made);
+        if (mLock->OpenError() == ENOENT || mLock->OpenError() == ENOTDIR) fs::create_directories(mFolder, made);
         if (made) {
             throw std::runtime_error(fmt::format("A save cannot be kept in {}: the folder cannot be made ({}).",
                                                  mFolder.string(), made.message()));

@@ -943,6 +943,8 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
          "save.db cannot be written (Permission denied)"},
         {"folder that cannot be made", [](const fs::path&) {}, "the folder cannot be made (Permission denied)",
          ".local/share/velloran"},
+        {"folder below a file", [](const fs::path& folder) { std::ofstream(folder / "hostname") << "a file"; },
+         "the folder cannot be made (Not a directory)", "hostname/velloran"},
     };
     for (const auto& [name, place, words, below] : obstacles) {
         SCOPED_TRACE(name);
