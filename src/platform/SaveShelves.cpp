@@ -96,6 +96,9 @@ std::optional<fs::path> SaveShelves::SetAside(const fs::path& file, std::optiona
 
 std::optional<fs::path> SaveShelves::KeepBesideTheSave(Notice notice) const {
     const fs::path record = mFolder / kRecordName;
+    // An earlier record that is damaged into a folder would stand in the way. It is owed, and this one takes its place.
+    std::error_code ignored;
+    if (is_directory(symlink_status(record, ignored))) fs::remove_all(record, ignored);
     return Notices::Keep(record, notice) ? std::optional(record) : std::nullopt;
 }
 

@@ -687,7 +687,7 @@ TEST_F(SaveFileTest, ANoticeOutlivesAKillAtAnyMomentOfTheStartThatPostsIt) {
 }
 
 // All that is known of its shelf is that the player has not been told of it, which is told in the plainest words.
-TEST_F(SaveFileTest, AShelfWhoseNoticeCannotBeReadIsToldUntilThePlayerHasSeenIt) {
+TEST_F(SaveFileTest, ARecordOfANoticeThatCannotBeReadIsToldUntilThePlayerHasSeenIt) {
     namespace fs = std::filesystem;
     const std::pair<const char*, void (*)(const fs::path& record)> records[] = {
         {"garbage", [](const fs::path& record) { std::ofstream(record) << "\x89PNG\r\n"; }},
@@ -708,22 +708,27 @@ TEST_F(SaveFileTest, AShelfWhoseNoticeCannotBeReadIsToldUntilThePlayerHasSeenIt)
              permissions(record, fs::perms::none);
          }},
     };
-    for (const auto& [name, place] : records) {
-        SCOPED_TRACE(name);
-        Clear();
-        PlayTwice();
-        create_directories(File("damaged/1"));
-        Overwrite("damaged/1/save.db", "broken save");
-        place(File("damaged/1/notice"));
-        AsThePlayer(mFolder.Path(), [&] {
-            const auto start = [&] { return Open().Load() == PrefMap{{"gold", 2}}; };
-            // Taken for the banner, but the game was killed before the banner was drawn.
-            const bool told = start() && Notices::Take() == std::vector{Notice::SaveRestored};
-            const bool toldAgain = start() && Shown() == std::vector{Notice::SaveRestored};
-            _exit(told && toldAgain && start() && Notices::Take().empty() ? 0 : 1);
-        });
-        EXPECT_FALSE(exists(symlink_status(File("damaged/1/notice"))));
-        EXPECT_EQ(ReadFile(File("damaged/1/save.db")), "broken save");
+    // Beside the save, where a start that makes the save anew keeps its own record.
+    for (const bool besideTheSave : {false, true}) {
+        for (const auto& [name, place] : records) {
+            SCOPED_TRACE(std::string(name) + (besideTheSave ? " beside the save" : ""));
+            Clear();
+            PlayTwice();
+            create_directories(File("damaged/1"));
+            Overwrite("damaged/1/save.db", "broken save");
+            if (besideTheSave) remove(File("save.db"));
+            const fs::path record = File(besideTheSave ? "notice" : "damaged/1/notice");
+            place(record);
+            AsThePlayer(mFolder.Path(), [&] {
+                const auto start = [&] { return Open().Load() == PrefMap{{"gold", besideTheSave ? 1 : 2}}; };
+                // Taken for the banner, but the game was killed before the banner was drawn.
+                const bool told = start() && Notices::Take() == std::vector{Notice::SaveRestored};
+                const bool toldAgain = start() && Shown() == std::vector{Notice::SaveRestored};
+                _exit(told && toldAgain && start() && Notices::Take().empty() ? 0 : 1);
+            });
+            EXPECT_FALSE(exists(symlink_status(record)));
+            EXPECT_EQ(ReadFile(File("damaged/1/save.db")), "broken save");
+        }
     }
 }
 
