@@ -41,8 +41,9 @@ std::vector<Notice> Notices::Take() {
 
 void Notices::Seen() {
     for (const fs::path& record : std::exchange(gShown, {})) {
+        // A damaged record may be a folder, or a link, which is removed and not what it leads to.
         std::error_code ignored;
-        fs::remove(record, ignored);
+        fs::remove_all(record, ignored);
     }
 }
 

@@ -6,13 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "engine/base/Logging.h"
 #include "platform/Notices.h"
 #include "platform/Owned.h"
+#include "platform/SaveJournal.h"
+#include "platform/SaveShelves.h"
 
 namespace fs = std::filesystem;
 
@@ -27,10 +31,6 @@ namespace {
 
 constexpr const char* kSaveName = "save.db";
 constexpr const char* kCopyName = "last-good.db";
-// In each folder of damaged/ that a start filled, until the player has seen what it was told.
-constexpr const char* kNoticeName = "notice";
-// Our commits are a few pages each, and the journal is written back into the file every 200 pages.
-constexpr size_t kMostJournalBytes = size_t{64} << 20;
 // How long a start waits for another program to let go of the save, as a backup or a synchronisation takes a moment.
 constexpr int kPatienceMilliseconds = 5000;
 
@@ -43,13 +43,6 @@ public:
 class FileHeld final : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
-};
-
-// The file can be read but not written, and so is not damaged.
-class Unwritable final : public DatabaseError {
-public:
-    Unwritable(const fs::path& file, int error)
-        : DatabaseError(fmt::format("{} cannot be written ({})", file.string(), std::strerror(error))) {}
 };
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -79,88 +72,49 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-uint32_t ReadWord(const unsigned char* bytes, bool bigEndian) {
-    return bigEndian ? uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3]
-                     : uint32_t(bytes[3]) << 24 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[1]) << 8 | bytes[0];
+// What a file holds, and how far it has come.
+struct Contents {
+    int64_t commits = 0;
+    PrefMap values;
+};
+
+bool Forbidden(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
 }
 
-using Checksum = std::array<uint32_t, 2>;
-
-// Adds the words of `bytes` to the journal's running checksum, in the byte order that its magic number names.
-void AddToChecksum(Checksum& sum, const unsigned char* bytes, std::size_t size, bool bigEndian) {
-    for (std::size_t at = 0; at + 8 <= size; at += 8) {
-        sum[0] += ReadWord(bytes + at, bigEndian) + sum[1];
-        sum[1] += ReadWord(bytes + at + 4, bigEndian) + sum[0];
-    }
-}
-
-// SQLite takes the journal up to its first header or frame that fails its check, and drops the rest as a write that
-// was cut short. A header is only ever written whole, and a write cut short leaves nothing of the same journal after
-// it. Where it stopped it leaves a frame of this use of the file, whose page was not written whole, or one of an
-// earlier use. So a journal with bytes but no sound header, with a sound frame after a broken one, or whose first
-// broken frame is neither, was damaged: the commits that it drops are play that would be lost unseen.
-void CheckJournal(const fs::path& journal) {
-    if (!exists(symlink_status(journal))) return;
-    const auto damaged = [&](const char* part) {
-        return DatabaseError(fmt::format("{}: {} of the journal is damaged", journal.string(), part));
-    };
-    // A pipe would stall the start, and a device or a file far larger than any journal of ours would fill the memory.
-    const std::optional<std::string> bytes = ReadRegularFile(journal, kMostJournalBytes);
-    if (!bytes) throw damaged("the file");
-    if (bytes->empty()) return;
-    const auto* header = reinterpret_cast<const unsigned char*>(bytes->data());
-    if (bytes->size() < 32) throw damaged("the header");
-    const uint32_t magic = ReadWord(header, true);
-    const bool bigEndian = magic & 1;
-    const uint32_t pageSize = ReadWord(header + 8, true) == 1 ? 65536 : ReadWord(header + 8, true);
-    Checksum sum{};
-    AddToChecksum(sum, header, 24, bigEndian);
-    if ((magic & ~1u) != 0x377f0682 || ReadWord(header + 4, true) != 3007000 || pageSize < 512 || pageSize > 65536 ||
-        (pageSize & (pageSize - 1)) != 0 || sum != Checksum{ReadWord(header + 24, true), ReadWord(header + 28, true)}) {
-        throw damaged("the header");
-    }
-
-    // Each frame's checksum goes on from the one stored in the frame before, so a frame after a damaged one can still
-    // be checked.
-    Checksum before = sum;
-    bool broken = false;
-    // Each time that SQLite begins the journal again from its start, it adds one to the first salt and to the count
-    // in the header, so a frame of an earlier use has a first salt that is at most that count behind.
-    const uint32_t salt = ReadWord(header + 16, true);
-    const uint32_t restarts = ReadWord(header + 12, true);
-    const std::size_t frameSize = 24 + pageSize;
-    for (std::size_t at = 32; at + frameSize <= bytes->size(); at += frameSize) {
-        const unsigned char* frame = header + at;
-        Checksum frameSum = before;
-        AddToChecksum(frameSum, frame, 8, bigEndian);
-        AddToChecksum(frameSum, frame + 24, pageSize, bigEndian);
-        before = {ReadWord(frame + 16, true), ReadWord(frame + 20, true)};
-        const bool ofThisUse = std::equal(frame + 8, frame + 16, header + 16);
-        const bool sound = ofThisUse && frameSum == before;
-        if (sound && broken) throw damaged("a frame");
-        const uint32_t behind = salt - ReadWord(frame + 8, true);
-        if (!sound && !broken && !ofThisUse && (behind == 0 || behind > restarts)) throw damaged("a frame");
-        broken = broken || !sound;
-    }
-}
-
-// SQLite would open the save and fail at its first commit.
-void CheckWritable(const fs::path& file) {
+// SQLite would open such a save and fail at its first commit. Whatever else keeps the file from being opened is left
+// for the reading to judge.
+void CheckWritable(const fs::path& file, std::string_view name) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor >= 0) {
         close(descriptor);
-    } else if (errno != ENOENT) {
-        throw Unwritable(file, errno);
+    } else if (Forbidden(errno)) {
+        throw std::runtime_error(
+            fmt::format("{} {} cannot be written ({}).", name, file.string(), std::strerror(errno)));
+    }
+}
+
+// A save that can be read but not written is not damaged, and the game is not played on it. So it is treated as on a
+// read-only mount, wherever it is: nothing is set aside that the player meant to keep, and no older state is played in
+// its place.
+void RefuseIfUnwritable(const fs::path& save) {
+    const fs::path journal = save.string() + "-wal";
+    CheckWritable(save, "The save");
+    CheckWritable(journal, "The save's journal");
+    // SQLite makes the journal as it opens the save.
+    if (!exists(symlink_status(journal)) && access(save.parent_path().c_str(), W_OK | X_OK) != 0 && Forbidden(errno)) {
+        throw std::runtime_error(fmt::format("The save {} cannot be written ({}): its folder cannot take the journal.",
+                                             save.string(), std::strerror(errno)));
     }
 }
 
 }  // namespace
 
 // One open SQLite file with its table of keys and values.
-class SaveFile::Database {
+class SaveDatabase {
 public:
     // Until `BeginWriting` the file is left exactly as it was found.
-    explicit Database(const fs::path& file) : mName(file) {
+    explicit SaveDatabase(const fs::path& file) : mName(file) {
         sqlite3* handle = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         mHandle.reset(handle);
@@ -188,7 +142,7 @@ public:
 
     // Built in memory, so that no half-made file can ever bear the name.
     static bool Create(const fs::path& file, const Contents& contents) {
-        Database database(":memory:");
+        SaveDatabase database(":memory:");
         database.Execute("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)");
         database.Execute("CREATE TABLE progress (commits INTEGER NOT NULL)");
         database.mCounted = 0;
@@ -298,19 +252,140 @@ private:
     bool mWriting = false;
 };
 
+namespace {
+
+// What a start finds of a file, before it changes anything.
+struct Found {
+    bool present = false;
+    // How far it has come, as far as its counts can be trusted. Damage to its pages need not reach them.
+    std::optional<int64_t> commits;
+    bool countsAgree = false;
+    // All of it, where it can be read.
+    std::optional<Contents> contents;
+    // Why it cannot.
+    std::string fault;
+    // Of a save whose journal is damaged, what the database still gives without the commits that it drops.
+    std::optional<Contents> older;
+};
+
+std::optional<Contents> ReadIfPossible(const fs::path& file) {
+    try {
+        return SaveDatabase(file).Read();
+    } catch (const FileHeld&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+// Leaves the file as it is. Whatever keeps it from being read makes it as good as damaged, but a file that another
+// process holds is not judged at all, and a save that cannot be written is not played.
+Found Inspect(const fs::path& file) {
+    const bool isSave = file.filename() == kSaveName;
+    Found found{.present = exists(symlink_status(file))};
+    if (!found.present) return found;
+    if (isSave) RefuseIfUnwritable(file);
+    try {
+        // SQLite would take an empty file for a new database and delete its journal.
+        if (is_regular_file(file) && file_size(file) == 0) throw DatabaseError(file.string() + ": the file is empty");
+        if (isSave) {
+            const fs::path journal = file.string() + "-wal";
+            if (const std::optional<std::string> damage = JournalDamage(journal)) {
+                // The database would read a journal that is no file the same way, and stall or fill the memory.
+                if (is_regular_file(journal)) found.older = ReadIfPossible(file);
+                throw DatabaseError(*damage);
+            }
+        }
+        SaveDatabase database(file);
+        if (isSave) {
+            database.RequireWritable();
+            database.WaitUntilAlone();
+        }
+        found.commits = database.Commits();
+        found.countsAgree = database.CountsAgree();
+        found.contents = database.Read();
+    } catch (const FileHeld&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        found.fault = error.what();
+    }
+    return found;
+}
+
+// What a start does with what it found.
+struct Choice {
+    // Else the save is made anew from what is played, which is none for a new game.
+    bool playsSave = false;
+    std::optional<Contents> played;
+    bool setsSaveAside = false;
+    bool setsCopyAside = false;
+    // What the player is told, which is kept with what is set aside.
+    std::optional<Notice> notice;
+    std::string cause;
+};
+
+// A save is played where it is sound and has come as far as its copy, and a copy that is not sound is then set aside
+// and taken anew. Any other save is set aside with a copy that cannot be read, and the copy is played, or else what the
+// save still gives where that has come further, as when its journal was written back into the file after the copy was
+// taken, or where no copy can be read: an older state is better than none.
+Choice Choose(Found save, Found copy) {
+    // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy. That is
+    // so even when the copy itself is damaged, as long as its count can still be read.
+    if (save.contents && copy.commits > save.contents->commits) {
+        save.fault = fmt::format("{} holds {} commits and {} holds {}", kSaveName, save.contents->commits, kCopyName,
+                                 *copy.commits);
+        save.older = std::exchange(save.contents, std::nullopt);
+    }
+    if (save.contents) {
+        return {.playsSave = true,
+                .played = std::move(save.contents),
+                .setsCopyAside = copy.present && !(copy.contents && copy.countsAgree)};
+    }
+
+    Choice choice{.setsSaveAside = true, .setsCopyAside = !copy.contents};
+    const std::string& damage = save.fault.empty() ? copy.fault : save.fault;
+    choice.cause = damage.empty() ? std::string(kSaveName) + " was not found" : damage;
+    if (save.older && !save.older->values.empty() && (!copy.contents || save.older->commits > copy.contents->commits)) {
+        choice.played = std::move(save.older);
+        choice.notice = Notice::SaveSalvaged;
+    } else if (copy.contents) {
+        choice.played = std::move(copy.contents);
+        choice.notice = Notice::SaveRestored;
+    } else if (!damage.empty()) {
+        choice.notice = Notice::SaveLost;
+    }
+    return choice;
+}
+
+// A start tells of what it did, or else of the latest that an earlier start could not show, which is then still true
+// of the save. Either way the notice stands for all that the player is owed, and all the records stay until it has
+// been seen.
+void Tell(const Choice& choice, SaveShelves::Owed owed, const std::vector<fs::path>& kept) {
+    for (const fs::path& record : kept) {
+        if (std::ranges::find(owed.records, record) == owed.records.end()) owed.records.push_back(record);
+    }
+    if (choice.notice) {
+        Notices::Post(*choice.notice, choice.cause, std::move(owed.records));
+    } else if (owed.notice) {
+        Notices::Post(*owed.notice, "an earlier start ended before it was shown", std::move(owed.records));
+    }
+}
+
+}  // namespace
+
 SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
     const fs::path lock = mFolder / "save.lock";
     mLock.emplace(lock);
     // Nobody can hold a lock through a link that leads nowhere, so it is set aside for a new lock file.
     if (mLock->Result() == FileLock::State::Unavailable && is_symlink(symlink_status(lock))) {
-        SetAside(lock);
+        SaveShelves(mFolder).SetAside(lock, std::nullopt);
         mLock.emplace(lock);
     }
     RefuseIfTaken(*mLock);
     if (mLock->Result() == FileLock::State::Unavailable) {
         // A folder that is missing because it could not be made tells why, rather than that its lock file is missing.
         std::error_code made;
-        if (mLock->OpenError() == ENOENT) fs::create_directories(mFolder, made);
+        if (mLock->OpenError() == ENOENT || mLock->OpenError() == ENOTDIR) fs::create_directories(mFolder, made);
         if (made) {
             throw std::runtime_error(fmt::format("A save cannot be kept in {}: the folder cannot be made ({}).",
                                                  mFolder.string(), made.message()));
@@ -320,37 +395,8 @@ SaveFile::SaveFile(fs::path folder) : mFolder(std::move(folder)) {
     }
     // The lock file may be deleted under a running game, so a game also holds the save that it plays.
     HoldSave();
-    FindOwedNotices();
-
     try {
-        // Before anything is set aside, so that a copy in use leaves the save alone too.
-        const CopyState copy = InspectCopy();
-        if (copy.readable) mReadableCopy = copy.commits;
-        auto save = ReadIfSound(mFolder / kSaveName);
-        // A journal that was lost or damaged takes its commits with it, and leaves the save older than its copy. That
-        // is so even when the copy itself is damaged, as long as its count can still be read.
-        if (save && copy.commits > save->commits) {
-            mDamage =
-                fmt::format("{} holds {} commits and {} holds {}", kSaveName, save->commits, kCopyName, *copy.commits);
-            mOlder = std::move(save);
-            save.reset();
-            SetAside(mFolder / kSaveName, {}, NoticeInsteadOfSave(mReadableCopy));
-        }
-        std::optional<Notice> notice;
-        if (save) {
-            if (copy.present && !copy.sound) {
-                LogError(fmt::format("The damaged {} has been set aside.", kCopyName));
-                SetAside(mFolder / kCopyName);
-            }
-            if (!Database::Create(mFolder / kCopyName, *save)) LogError("The copy of the save could not be renewed.");
-        } else {
-            notice = StartAnew();
-        }
-        mDatabase = std::make_unique<Database>(mFolder / kSaveName);
-        // Its read lock alone would let another program read along, and the commits would fail while it did.
-        mDatabase->WaitUntilAlone();
-        if (!save) HoldSave();
-        Tell(notice);
+        Start();
     } catch (const FileHeld& error) {
         throw SaveInUse(SaveInUse::By::OtherProgram,
                         fmt::format("Another program is using the save in {} ({}).", mFolder.string(), error.what()));
@@ -390,210 +436,40 @@ void SaveFile::HoldSave() {
     RefuseIfTaken(*mHold);
 }
 
-// The notices of earlier starts that the player has not seen, as a start may be killed before its banner is drawn.
-void SaveFile::FindOwedNotices() {
-    std::error_code error;
-    std::optional<fs::file_time_type> latest;
-    for (const fs::directory_entry& shelf : fs::directory_iterator(mFolder / "damaged", error)) {
-        const fs::path record = shelf.path() / kNoticeName;
-        const std::optional<Notice> notice = Notices::Kept(record);
-        if (!notice) continue;
-        mOwedRecords.push_back(record);
-        const fs::file_time_type written = last_write_time(record, error);
-        if (!latest || written >= *latest) {
-            latest = written;
-            mOwed = notice;
-        }
-    }
-}
+// Each change is made after the record of what it tells, so that a start killed at any moment leaves either what it
+// found or the record.
+void SaveFile::Start() {
+    SaveShelves shelves(mFolder);
+    SaveShelves::Owed owed = shelves.FindOwed();
+    const fs::path save = mFolder / kSaveName;
+    const fs::path copy = mFolder / kCopyName;
+    // Both are looked at before anything is changed, so that a copy in use leaves the save alone too.
+    Found copyFound = Inspect(copy);
+    Choice choice = Choose(Inspect(save), std::move(copyFound));
 
-// A start tells of what it did, or else of the latest that an earlier start could not show, which is then still
-// true of the save. Either way the notice stands for all that the player is owed, and all the records stay until it
-// has been seen.
-void SaveFile::Tell(std::optional<Notice> notice) {
-    mOwedRecords.insert(mOwedRecords.end(), mRecords.begin(), mRecords.end());
-    if (notice) {
-        Notices::Post(*notice, mDamage.empty() ? "save.db was not found" : mDamage, std::move(mOwedRecords));
-    } else if (mOwed) {
-        Notices::Post(*mOwed, "an earlier start ended before it was shown", std::move(mOwedRecords));
-    }
-}
-
-// Whatever keeps a file from being read or written makes it as good as damaged: it is set aside, and the other
-// file is tried. A file that another process holds is not judged at all.
-std::optional<SaveFile::Contents> SaveFile::ReadIfSound(const fs::path& file) {
-    const bool playing = file.filename() == kSaveName;
-    // The copy can be played in place of the save, but nothing in place of the copy.
-    const std::optional<int64_t> standIn = playing ? mReadableCopy : std::nullopt;
-    try {
-        if (!exists(symlink_status(file))) {
-            // A journal without its file must not be replayed into another.
-            SetAside(file, {}, NoticeInsteadOfSave(standIn));
-            return std::nullopt;
-        }
-        // SQLite would take an empty file for a new database and delete its journal.
-        if (is_regular_file(file) && file_size(file) == 0) throw DatabaseError(file.string() + ": the file is empty");
-        if (playing) {
-            const fs::path journal = file.string() + "-wal";
-            try {
-                CheckJournal(journal);
-                CheckWritable(journal);
-            } catch (const std::runtime_error&) {
-                // The database would read a journal that is no file the same way, and stall or fill the memory.
-                if (!exists(symlink_status(journal)) || is_regular_file(journal)) KeepOlderState(file);
-                throw;
-            }
-            CheckWritable(file);
-            // SQLite makes the journal as it opens the save.
-            if (!exists(symlink_status(journal)) && access(mFolder.c_str(), W_OK | X_OK) != 0) {
-                throw Unwritable(journal, errno);
-            }
-        }
-        Database database(file);
-        if (playing) {
-            database.RequireWritable();
-            database.WaitUntilAlone();
-        }
-        return database.Read();
-    } catch (const FileHeld&) {
-        throw;
-    } catch (const std::runtime_error& error) {
-        if (mDamage.empty()) mDamage = error.what();
-        // Such a file is not damaged, and the player is told what stands in the way.
-        const auto* unwritable = dynamic_cast<const Unwritable*>(&error);
-        SetAside(file, unwritable ? fmt::format("The save {}, and it", unwritable->what()) : "",
-                 NoticeInsteadOfSave(standIn));
-        return std::nullopt;
-    }
-}
-
-// What the database still gives of a save whose journal has lost commits: played when its copy cannot be read, or has
-// not come as far, as an older state is better than none.
-void SaveFile::KeepOlderState(const fs::path& file) {
-    try {
-        mOlder = Database(file).Read();
-    } catch (const FileHeld&) {
-        throw;
-    } catch (const std::runtime_error&) {
-    }
-}
-
-// Leaves the copy as it is, whatever is found.
-SaveFile::CopyState SaveFile::InspectCopy() const {
-    const fs::path file = mFolder / kCopyName;
-    CopyState copy{.present = exists(symlink_status(file))};
-    try {
-        Database database(file);
-        copy.commits = database.Commits();
-        database.Read();
-        copy.readable = true;
-        copy.sound = database.CountsAgree();
-    } catch (const FileHeld&) {
-        throw;
-    } catch (const std::runtime_error&) {
-    }
-    return copy;
-}
-
-// Where that cannot be done, the game does not start, so that nothing is written over what it could not keep. `fault`
-// is what the player is told of the file then. The notice `owed` for it is kept beside it before it is moved, so that
-// whenever the game ends, nothing has been set aside that the player will not hear of.
-void SaveFile::SetAside(const fs::path& file, std::string_view fault, std::optional<Notice> owed) {
-    const auto stuck = [&](const std::string& reason) {
-        return std::runtime_error(fmt::format("{} cannot be set aside in {} ({}).",
-                                              fault.empty() ? "The damaged " + file.filename().string() : fault,
-                                              (mFolder / "damaged").string(), reason));
+    std::vector<fs::path> kept;
+    const auto setAside = [&](const fs::path& file) {
+        if (const std::optional<fs::path> record = shelves.SetAside(file, choice.notice)) kept.push_back(*record);
     };
-    std::vector<fs::path> pieces;
-    for (const char* suffix : {"", "-wal", "-journal"}) {
-        const fs::path piece = file.string() + suffix;
-        if (exists(symlink_status(piece))) pieces.push_back(piece);
+    if (choice.setsSaveAside) setAside(save);
+    if (choice.setsCopyAside) {
+        if (choice.playsSave) LogError(fmt::format("The damaged {} has been set aside.", kCopyName));
+        setAside(copy);
     }
-    if (pieces.empty()) return;
-    fs::path shelf;
-    fs::path record;
-    std::vector<fs::path> linked;
-    bool moved = false;
-    // Until a piece has left, a shelf that cannot be filled is taken away again, so that no empty one is left.
-    const auto unshelve = [&] {
-        std::error_code ignored;
-        for (const fs::path& link : linked) fs::remove(link, ignored);
-        if (!record.empty()) fs::remove(record, ignored);
-        if (!shelf.empty() && fs::remove(shelf, ignored)) fs::remove(shelf.parent_path(), ignored);
-    };
-    try {
-        shelf = FreeShelf();
-        if (owed) {
-            record = shelf / kNoticeName;
-            if (!Notices::Keep(record, *owed)) {
-                unshelve();
-                throw stuck("its notice cannot be written there");
-            }
+    if (choice.playsSave) {
+        if (!SaveDatabase::Create(copy, *choice.played)) LogError("The copy of the save could not be renewed.");
+    } else {
+        const std::string unwritten = fmt::format("A save cannot be written to {}.", mFolder.string());
+        if (choice.notice && kept.empty()) {
+            const std::optional<fs::path> record = shelves.KeepBesideTheSave(*choice.notice);
+            if (!record) throw std::runtime_error(unwritten);
+            kept.push_back(*record);
         }
-        // All are linked there before any leaves, so that a start killed midway leaves a shelf that holds them all.
-        // Where that cannot be done, as for a folder, they are moved, the save first.
-        std::error_code unlinkable;
-        for (const fs::path& piece : pieces) {
-            create_hard_link(piece, shelf / piece.filename(), unlinkable);
-            if (unlinkable) break;
-            linked.push_back(shelf / piece.filename());
-        }
-        if (unlinkable) {
-            for (const fs::path& link : std::exchange(linked, {})) remove(link);
-        }
-        for (const fs::path& piece : pieces) {
-            if (linked.empty()) {
-                rename(piece, shelf / piece.filename());
-            } else {
-                remove(piece);
-            }
-            moved = true;
-        }
-    } catch (const fs::filesystem_error& error) {
-        if (!moved) unshelve();
-        throw stuck(error.code().message());
+        if (!SaveDatabase::Create(save, choice.played.value_or(Contents{}))) throw std::runtime_error(unwritten);
     }
-    if (!record.empty()) mRecords.push_back(record);
-}
-
-// A new numbered folder under damaged/. Whatever stands in the way of that folder is shelved first.
-fs::path SaveFile::FreeShelf() {
-    const fs::path shelves = mFolder / "damaged";
-    if (exists(symlink_status(shelves)) && !is_directory(symlink_status(shelves))) {
-        const fs::path moving = mFolder / "damaged.moving";
-        rename(shelves, moving);
-        const fs::path first = FreeShelf();
-        rename(moving, first / "damaged");
-    }
-    fs::path shelf;
-    for (int number = 1; shelf.empty() || exists(symlink_status(shelf)); ++number) {
-        shelf = shelves / std::to_string(number);
-    }
-    create_directories(shelf);
-    return shelf;
-}
-
-std::optional<Notice> SaveFile::StartAnew() {
-    std::optional<Contents> copy = ReadIfSound(mFolder / kCopyName);
-    const std::optional<int64_t> copyCommits = copy ? std::optional(copy->commits) : std::nullopt;
-    const std::optional<Notice> notice = NoticeInsteadOfSave(copyCommits);
-    if (PlaysOlderState(copyCommits)) copy = std::move(mOlder);
-    if (!Database::Create(mFolder / kSaveName, copy.value_or(Contents{}))) {
-        throw std::runtime_error(fmt::format("A save cannot be written to {}.", mFolder.string()));
-    }
-    return notice;
-}
-
-// What a save set aside still holds has come further than its copy where the journal was written back into the file
-// since the copy was taken, and is better than none where no copy can be read.
-bool SaveFile::PlaysOlderState(std::optional<int64_t> copy) const {
-    return mOlder && !mOlder->values.empty() && (!copy || mOlder->commits > *copy);
-}
-
-// A start that cannot play the save says what it plays instead, given the commits of a copy that it can play.
-std::optional<Notice> SaveFile::NoticeInsteadOfSave(std::optional<int64_t> copy) const {
-    if (PlaysOlderState(copy)) return Notice::SaveSalvaged;
-    if (copy) return Notice::SaveRestored;
-    if (!mDamage.empty()) return Notice::SaveLost;
-    return std::nullopt;
+    mDatabase = std::make_unique<SaveDatabase>(save);
+    // Its read lock alone would let another program read along, and the commits would fail while it did.
+    mDatabase->WaitUntilAlone();
+    if (!choice.playsSave) HoldSave();
+    Tell(choice, std::move(owed), kept);
 }

@@ -141,6 +141,22 @@ protected:
         _exit(1);
     }
 
+    // Runs `play` in another process, as the player who owns the folder and all in it, since root may write any file.
+    void AsThePlayer(const std::filesystem::path& folder, const std::function<void()>& play) const {
+        InAnotherProcess([&] {
+            if (geteuid() == 0) {
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                    if (lchown(entry.path().c_str(), kPlayer, kPlayer) != 0) _exit(2);
+                }
+                if (chown(folder.c_str(), kPlayer, kPlayer) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0) {
+                    _exit(2);
+                }
+            }
+            play();
+        });
+    }
+    static constexpr uid_t kPlayer = 65534;
+
     // A start that is refused, as the save is in use, and touches nothing.
     void ExpectRefused(SaveInUse::By holder, const char* words) const {
         const auto held = Contents();
@@ -621,6 +637,12 @@ TEST_F(SaveFileTest, ANoticeOutlivesAKillAtAnyMomentOfTheStartThatPostsIt) {
              PlayTwice();
              Overwrite("save.db", "broken save");
          }},
+        // Nothing is set aside then.
+        {"missing save",
+         [this] {
+             PlayTwice();
+             remove(File("save.db"));
+         }},
     };
     constexpr int kKills = 40;
     for (const auto& [name, damage] : damages) {
@@ -660,6 +682,52 @@ TEST_F(SaveFileTest, ANoticeOutlivesAKillAtAnyMomentOfTheStartThatPostsIt) {
             EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored)) << "round " << round;
             EXPECT_EQ(Open().Load(), played);
             EXPECT_THAT(Notices::Take(), IsEmpty());
+        }
+    }
+}
+
+// All that is known of its shelf is that the player has not been told of it, which is told in the plainest words.
+TEST_F(SaveFileTest, ARecordOfANoticeThatCannotBeReadIsToldUntilThePlayerHasSeenIt) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, void (*)(const fs::path& record)> records[] = {
+        {"garbage", [](const fs::path& record) { std::ofstream(record) << "\x89PNG\r\n"; }},
+        {"empty", [](const fs::path& record) { std::ofstream{record}; }},
+        {"folder", [](const fs::path& record) { create_directories(record / "inside"); }},
+        {"pipe", [](const fs::path& record) { ASSERT_EQ(mkfifo(record.c_str(), 0600), 0); }},
+        {"link to a device", [](const fs::path& record) { create_symlink("/dev/zero", record); }},
+        // Removing it must leave the save.
+        {"link to the save beside it", [](const fs::path& record) { create_symlink("save.db", record); }},
+        {"50 MB",
+         [](const fs::path& record) {
+             std::ofstream(record) << NameOf(Notice::SaveLost);
+             resize_file(record, 50 << 20);
+         }},
+        {"unreadable",
+         [](const fs::path& record) {
+             std::ofstream(record) << NameOf(Notice::SaveLost);
+             permissions(record, fs::perms::none);
+         }},
+    };
+    // Beside the save, where a start that makes the save anew keeps its own record.
+    for (const bool besideTheSave : {false, true}) {
+        for (const auto& [name, place] : records) {
+            SCOPED_TRACE(std::string(name) + (besideTheSave ? " beside the save" : ""));
+            Clear();
+            PlayTwice();
+            create_directories(File("damaged/1"));
+            Overwrite("damaged/1/save.db", "broken save");
+            if (besideTheSave) remove(File("save.db"));
+            const fs::path record = File(besideTheSave ? "notice" : "damaged/1/notice");
+            place(record);
+            AsThePlayer(mFolder.Path(), [&] {
+                const auto start = [&] { return Open().Load() == PrefMap{{"gold", besideTheSave ? 1 : 2}}; };
+                // Taken for the banner, but the game was killed before the banner was drawn.
+                const bool told = start() && Notices::Take() == std::vector{Notice::SaveRestored};
+                const bool toldAgain = start() && Shown() == std::vector{Notice::SaveRestored};
+                _exit(told && toldAgain && start() && Notices::Take().empty() ? 0 : 1);
+            });
+            EXPECT_FALSE(exists(symlink_status(record)));
+            EXPECT_EQ(ReadFile(File("damaged/1/save.db")), "broken save");
         }
     }
 }
@@ -735,26 +803,19 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
         // That file is shelved first.
         {"file for the shelves",
          [](const fs::path& save) {
+             // The journal would give all of its pages.
+             fs::remove(save.string() + "-wal");
              std::ofstream(save) << "junk";
              std::ofstream(save.parent_path() / "damaged") << "a file";
          },
          "damaged/2", fs::file_type::regular},
-        {"read-only file", [](const fs::path& save) { permissions(save, fs::perms::owner_read); }, "damaged/1",
-         fs::file_type::regular},
         {"folder in the way of the new save",
          [](const fs::path& save) {
+             fs::remove(save.string() + "-wal");
              std::ofstream(save) << "junk";
              const fs::path draft = save.string() + ".new";
              fs::create_directories(draft / "inside");
              permissions(draft, fs::perms::all);
-         },
-         "damaged/1", fs::file_type::regular},
-        {"read-only journal",
-         [](const fs::path& save) {
-             permissions(save, fs::perms::all);
-             // Readable by all, as a file of the player that is read-only.
-             permissions(save.string() + "-wal",
-                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
          "damaged/1", fs::file_type::regular},
         // Reading either would stall the start or fill the memory.
@@ -780,11 +841,8 @@ TEST_F(SaveFileTest, ASaveThatCannotBeUsedIsTreatedAsDamaged) {
         InAnotherProcess([&] { _exit(SaveFile(folder.Path()).Commit({{"gold", 1}}) ? 0 : 1); });
         SaveFile{folder.Path()};
         place(folder.Path() / "save.db");
-        // Root may write any file, so then the game is played by somebody else.
         remove(folder.Path() / "save.lock");
-        permissions(folder.Path(), fs::perms::all);
-        InAnotherProcess([&] {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        AsThePlayer(folder.Path(), [&] {
             const bool restored = SaveFile(folder.Path()).Load() == PrefMap{{"gold", 1}};
             _exit(restored && Shown() == std::vector{Notice::SaveRestored} ? 0 : 1);
         });
@@ -804,10 +862,8 @@ TEST_F(SaveFileTest, ADamagedSaveThatCannotBeSetAsideStopsTheGameUntouched) {
     create_directory(File("damaged"));
     permissions(File("damaged"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    permissions(mFolder.Path(), fs::perms::all);
     remove(File("save.lock"));
-    InAnotherProcess([&] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    AsThePlayer(mFolder.Path(), [&] {
         try {
             SaveFile save = Open();
         } catch (const std::runtime_error& error) {
@@ -844,6 +900,24 @@ TEST_F(SaveFileTest, ASaveSetAsideWithItsJournalIsKeptWholeWhereverItsStartIsKil
     EXPECT_GT(step, 5);
 }
 
+// Nothing is set aside to keep the notice with, and the save that the start makes is sound.
+TEST_F(SaveFileTest, ANoticeForAMissingSaveOutlivesAKillAtEachStepOfItsStart) {
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        Clear();
+        PlayTwice();
+        remove(File("save.db"));
+        // Else the start ended, before its banner was drawn.
+        const bool killed = KilledBeforeStep([this] { Open(); }, step);
+
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        EXPECT_THAT(Shown(), ElementsAre(Notice::SaveRestored));
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 1}}));
+        EXPECT_THAT(Notices::Take(), IsEmpty());
+        if (!killed) break;
+    }
+}
+
 // Such a save is not damaged, and the player is told what stands in the way.
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason) {
     namespace fs = std::filesystem;
@@ -866,7 +940,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
                  ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
              }
          },
-         "save.db-wal cannot be written (Permission denied)"},
+         "save.db cannot be written (Permission denied): its folder cannot take the journal."},
         {"read-only save in a folder without write access",
          [](const fs::path& folder) {
              permissions(folder / "save.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -874,6 +948,8 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
          "save.db cannot be written (Permission denied)"},
         {"folder that cannot be made", [](const fs::path&) {}, "the folder cannot be made (Permission denied)",
          ".local/share/velloran"},
+        {"folder below a file", [](const fs::path& folder) { std::ofstream(folder / "hostname") << "a file"; },
+         "the folder cannot be made (Not a directory)", "hostname/velloran"},
     };
     for (const auto& [name, place, words, below] : obstacles) {
         SCOPED_TRACE(name);
@@ -891,6 +967,50 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenWhereItIsStopsTheGameWithTheReason)
         permissions(folder.Path(), fs::perms::all);
         EXPECT_FALSE(exists(folder.Path() / "damaged"));
         EXPECT_EQ(ReadFile(folder.Path() / "save.db"), save);
+    }
+}
+
+// Such a save is no sign of damage, and may have come further than its copy: it is left as it is, and nothing older is
+// played.
+TEST_F(SaveFileTest, ASaveOrJournalThatCannotBeWrittenStopsTheGameUntouchedWithTheReason) {
+    namespace fs = std::filesystem;
+    struct Obstacle {
+        const char* name;
+        // What cannot be written, in a folder that can.
+        const char* file;
+        // Else the session ahead of the copy is in the file itself.
+        bool inTheJournal;
+        std::string words;
+    };
+    const std::string save = File("save.db").string();
+    const Obstacle obstacles[] = {
+        {"read-only save", "save.db", false, "The save " + save + " cannot be written (Permission denied)."},
+        {"read-only journal", "save.db-wal", true,
+         "The save's journal " + save + "-wal cannot be written (Permission denied)."},
+        // SQLite makes the journal as it opens the save.
+        {"read-only folder", "", false,
+         "The save " + save + " cannot be written (Permission denied): its folder cannot take the journal."},
+    };
+    for (const auto& [name, file, inTheJournal, words] : obstacles) {
+        SCOPED_TRACE(name);
+        permissions(mFolder.Path(), fs::perms::owner_all);
+        Clear();
+        if (inTheJournal) {
+            PlayTwiceKilled();
+        } else {
+            PlayTwice();
+        }
+        const fs::path unwritable = File(file);
+        const fs::perms before = status(unwritable).permissions();
+        permissions(unwritable, before & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
+        const auto held = Contents();
+        AsThePlayer(mFolder.Path(), [&] { ExitOnRefusal(mFolder.Path(), words); });
+        EXPECT_TRUE(Contents() == held);
+
+        std::error_code moved;
+        permissions(unwritable, before, moved);
+        EXPECT_EQ(Open().Load(), (PrefMap{{"gold", 2}}));
+        EXPECT_THAT(Shown(), IsEmpty());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -23,7 +24,31 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
-using SaveNotice = PlayTest;
+// What stands in the way of the save after a run, which the next start mends.
+struct Trouble {
+    const char* name;
+    void (*cause)(const std::filesystem::path& folder);
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
+const Trouble kTroubles[] = {
+    {"Damaged",
+     [](const std::filesystem::path& folder) {
+         std::ofstream(folder / "junk") << "not a database";
+         rename(folder / "junk", folder / "save.db");
+     }},
+    // Nothing is set aside then.
+    {"Missing",
+     [](const std::filesystem::path& folder) {
+         remove(folder / "save.db");
+         remove(folder / "save.db-wal");
+     }},
+};
+
+class SaveNotice : public PlayTest, public testing::WithParamInterface<Trouble> {};
 
 // No file of this process can grow while it lasts, so every commit of the save fails as on a full disk.
 class FullDisk {
@@ -62,11 +87,10 @@ private:
 
 // The driver draws a frame only for a shot, so a run without one is a game that ends before its banner shows, and a run
 // with a shot at once is one that ends before the player can have read it.
-TEST_F(SaveNotice, IsToldAtEachStartUntilTheBannerHasShownIt) {
+TEST_P(SaveNotice, IsToldAtEachStartUntilTheBannerHasShownIt) {
     EarlierRun([&] {
         Game().Quit();
-        std::ofstream(DataFolder() / "junk") << "not a database";
-        rename(DataFolder() / "junk", DataFolder() / "save.db");
+        GetParam().cause(DataFolder());
     });
     const auto run = [this](std::optional<double> drawnAfter) {
         // This process starts on the save after each run, and what it is told would be inherited by the next.
@@ -87,6 +111,8 @@ TEST_F(SaveNotice, IsToldAtEachStartUntilTheBannerHasShownIt) {
     Start("Showcase");
     EXPECT_EQ(Game().NoticeText(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveNotice, testing::ValuesIn(kTroubles), testing::PrintToStringParamName());
 
 // Saving may fail for the rest of a session, and its banner stays all that time: it must leave the balances in sight,
 // and all the buttons of the street within reach, in every language. The output of the test would be lost with the

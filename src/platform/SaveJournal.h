@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What is damaged in the journal that SQLite keeps beside a save, `save.db-wal`, such that SQLite would drop commits
+// from it unseen. None when it is sound or missing.
+std::optional<std::string> JournalDamage(const std::filesystem::path& journal);
