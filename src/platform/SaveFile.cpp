@@ -319,7 +319,7 @@ struct Choice {
     std::optional<Contents> played;
     bool setsSaveAside = false;
     bool setsCopyAside = false;
-    // What the player is told, which is kept with what is set aside.
+    // What the player is told. Its record is kept with what is set aside, or beside the save where nothing is.
     std::optional<Notice> notice;
     std::string cause;
 };

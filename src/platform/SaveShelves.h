@@ -8,7 +8,8 @@
 #include "platform/Notices.h"
 
 // The folder damaged/ beside the save, where a start sets aside what it cannot play, each time in a numbered shelf
-// that keeps what the player was told of it in a file `notice`, a record that stays until the banner has shown it.
+// that keeps what the player was told of it in a file `notice`, a record that stays until the banner has shown it. A
+// start that tells something but sets nothing aside keeps that record beside the save instead.
 class SaveShelves {
 public:
     explicit SaveShelves(std::filesystem::path folder) : mFolder(std::move(folder)) {}
