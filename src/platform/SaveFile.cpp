@@ -101,10 +101,13 @@ void RefuseIfUnwritable(const fs::path& save) {
     const fs::path journal = save.string() + "-wal";
     CheckWritable(save, "The save");
     CheckWritable(journal, "The save's journal");
-    // SQLite makes the journal as it opens the save.
-    if (!exists(symlink_status(journal)) && access(save.parent_path().c_str(), W_OK | X_OK) != 0 && Forbidden(errno)) {
-        throw std::runtime_error(fmt::format("The save {} cannot be written ({}): its folder cannot take the journal.",
-                                             save.string(), std::strerror(errno)));
+    // SQLite makes the journal as it opens the save. Where the journal is there already, the save could be played,
+    // but its copy could not be renewed, nor anything set aside, so the copy would fall further behind unseen.
+    if (access(save.parent_path().c_str(), W_OK | X_OK) != 0 && Forbidden(errno)) {
+        const int error = errno;
+        throw std::runtime_error(fmt::format("The save {} cannot be written ({}): its folder cannot take {}.",
+                                             save.string(), std::strerror(error),
+                                             exists(symlink_status(journal)) ? "its copy" : "the journal"));
     }
 }
 
@@ -279,7 +282,7 @@ std::optional<Contents> ReadIfPossible(const fs::path& file) {
 }
 
 // Leaves the file as it is. Whatever keeps it from being read makes it as good as damaged, but a file that another
-// process holds is not judged at all, and a save that cannot be written is not played.
+// process holds is not judged at all, and a save that cannot be written stops the start.
 Found Inspect(const fs::path& file) {
     const bool isSave = file.filename() == kSaveName;
     Found found{.present = exists(symlink_status(file))};

@@ -990,6 +990,9 @@ TEST_F(SaveFileTest, ASaveOrJournalThatCannotBeWrittenStopsTheGameUntouchedWithT
         // SQLite makes the journal as it opens the save.
         {"read-only folder", "", false,
          "The save " + save + " cannot be written (Permission denied): its folder cannot take the journal."},
+        // The save could be played, but its copy could not be renewed, nor anything set aside.
+        {"read-only folder that holds the journal", "", true,
+         "The save " + save + " cannot be written (Permission denied): its folder cannot take its copy."},
     };
     for (const auto& [name, file, inTheJournal, words] : obstacles) {
         SCOPED_TRACE(name);
