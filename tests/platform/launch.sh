@@ -82,10 +82,11 @@ box_window() {
     xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "Velloran is already running".*/\1/p'
 }
 
-# Starts a second copy, which tells so in a box. Finds the box's process.
+# Starts a second copy, which tells so in a box. Finds the box's process. Whatever runs the tests may ignore hang-ups,
+# as under nohup.
 second_copy() {
     local tries
-    "$velloran" --data-dir "$work/held" {lock}>&- 2>"$work/second.log" &
+    env --default-signal=HUP "$velloran" --data-dir "$work/held" {lock}>&- 2>"$work/second.log" &
     game=$!
     for ((tries = 0; tries < 300; ++tries)); do
         [[ -z $(box_window) ]] || break
@@ -132,14 +133,18 @@ until_holds "the box outlived a game that was killed" ended "$box"
 until_holds "the box's window outlived a game that was killed" no_box
 box=
 
-second_copy
-kill -TERM "$game"
-until_holds "SIGTERM did not end a game that shows a box" ended "$game"
-status=0
-wait "$game" || status=$?
-game=
-((status == 128 + 15)) || fail "the game that showed a box exited with status $status on SIGTERM"
-until_holds "the box outlived a game that SIGTERM ended" ended "$box"
-until_holds "the box's window outlived a game that SIGTERM ended" no_box
-box=
+# As the desktop ends it, and as a closed terminal does.
+for signal in TERM HUP; do
+    second_copy
+    kill -"$signal" "$game"
+    until_holds "SIG$signal did not end a game that shows a box" ended "$game"
+    status=0
+    wait "$game" || status=$?
+    game=
+    ((status == 128 + $(kill -l "$signal"))) ||
+        fail "the game that showed a box exited with status $status on SIG$signal"
+    until_holds "the box outlived a game that SIG$signal ended" ended "$box"
+    until_holds "the box's window outlived a game that SIG$signal ended" no_box
+    box=
+done
 echo "passed"

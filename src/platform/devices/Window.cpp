@@ -50,6 +50,40 @@ void EndWithTheBoxOwner() {
     if (getppid() != gBoxOwner) _exit(EXIT_FAILURE);
 }
 
+// A closed terminal sends SIGHUP. SDL makes SIGTERM and SIGINT a request to quit, after which the game saves, but
+// leaves SIGHUP to end the process at once.
+void HangUpAsTermination(int) {
+    std::raise(SIGTERM);
+}
+
+// While it lives, a hang-up ends the game as SIGTERM does.
+class QuitOnHangUp {
+public:
+    QuitOnHangUp() {
+        struct sigaction termination {};
+        sigaction(SIGTERM, nullptr, &termination);
+        sigaction(SIGHUP, nullptr, &mBefore);
+        // Where SIGTERM is not caught it would end the game as unsaved, and a hang-up that was ignored, as under
+        // nohup, stays so.
+        const bool caught = termination.sa_handler != SIG_DFL && termination.sa_handler != SIG_IGN;
+        if (!caught || mBefore.sa_handler == SIG_IGN) return;
+        struct sigaction hangUp {};
+        hangUp.sa_handler = HangUpAsTermination;
+        hangUp.sa_flags = SA_RESTART;
+        sigemptyset(&hangUp.sa_mask);
+        mPassing = sigaction(SIGHUP, &hangUp, nullptr) == 0;
+    }
+    QuitOnHangUp(const QuitOnHangUp&) = delete;
+    QuitOnHangUp& operator=(const QuitOnHangUp&) = delete;
+    ~QuitOnHangUp() {
+        if (mPassing) sigaction(SIGHUP, &mBefore, nullptr);
+    }
+
+private:
+    struct sigaction mBefore {};
+    bool mPassing = false;
+};
+
 // What of each display a window may cover.
 std::vector<DesktopRect> UsableDisplays() {
     std::vector<DesktopRect> displays;
@@ -78,6 +112,7 @@ public:
         if (!mVideo.emplace(SDL_INIT_VIDEO).IsRunning() || !HasDisplay()) {
             throw std::runtime_error("There is no display to open a window on.");
         }
+        mHangUp.emplace();
 
         const IVec2 opening = size ? *size : FitWindow(std::nullopt, UsableDisplays()).size;
         mWindow.reset(
@@ -124,6 +159,8 @@ public:
 
 private:
     std::optional<SdlSubsystem> mVideo;
+    // After the subsystem, so that the hang-up is given back before SDL gives back SIGTERM.
+    std::optional<QuitOnHangUp> mHangUp;
     Owned<SDL_Window, SDL_DestroyWindow> mWindow;
     Owned<SDL_Renderer, SDL_DestroyRenderer> mHandle;
     std::vector<SDL_Vertex> mVertices;
