@@ -77,9 +77,13 @@ mkdir "$work/held"
 exec {lock}>"$work/held/save.lock"
 flock --nonblock "$lock"
 
-# The box that tells that the game is already running, if it is shown. xdotool does not match the box's name.
+# The box of that title, if it is shown. xdotool does not match the box's name.
+box_titled() {
+    xwininfo -root -tree | sed -nE "s/^ *(0x[0-9a-f]+) \"$1\".*/\\1/p"
+}
+
 box_window() {
-    xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "Velloran is already running".*/\1/p'
+    box_titled "Velloran is already running"
 }
 
 # Starts a second copy, which tells so in a box. Finds the box's process. Whatever runs the tests may ignore hang-ups,
@@ -116,6 +120,25 @@ until_holds() {
     done
     fail "$failure"
 }
+
+shown() {
+    [[ -n $(box_titled "$1") ]]
+}
+
+# The box of a long message fits an 800-pixel screen, while standard error has the message on one line.
+long="$work/a folder with a rather long name/and one more folder below it/settings.json"
+"$velloran" --data-dir "$work/long" --config "$long" 2>"$work/err" &
+game=$!
+until_holds "a long message showed no box" shown "Velloran cannot start"
+long_box=$(box_titled "Velloran cannot start")
+box_width=$(xwininfo -id "$long_box" | sed -nE 's/^ *Width: *([0-9]+)/\1/p')
+((box_width <= 800)) || fail "the box of a long message is $box_width pixels wide"
+xdotool key --window "$long_box" Return
+status=0
+wait "$game" || status=$?
+game=
+[[ $status == 1 && $(<"$work/err") == "velloran: $long: cannot be read (No such file or directory)" ]] ||
+    fail "a missing settings file ended the game with status $status: $(<"$work/err")"
 
 second_copy
 xdotool key --window "$(box_window)" Return

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/base/Logging.h"
+#include "engine/base/Text.h"
 #include "platform/Owned.h"
 #include "platform/devices/SdlSubsystem.h"
 
@@ -22,6 +23,9 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 // Pictures decoded at once, leaving the game a core or two.
 constexpr std::ptrdiff_t kDecoders = 4;
+// SDL's error box on X draws in X's own fonts and does not wrap. At the 7 pixels a character of xfonts-base the box is
+// then 450 pixels wide, which leaves room on an 800-pixel screen for the wider fonts of other packages.
+constexpr size_t kBoxColumns = 60;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -280,7 +284,8 @@ void Window::ShowError(const std::string& title, const std::string& message) {
     // SDL forks to draw the box, or to run zenity on Wayland, and the child would outlive a game that is killed.
     static const bool followed = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
     if (followed) gBoxOwner = getpid();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    const std::string lines = WrapLines(message, kBoxColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
     gBoxOwner = 0;
 }
 
