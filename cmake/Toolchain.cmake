@@ -8,8 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 option(VELLORAN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
-# Prices and timers are single precision by design; fused operations would change their results.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
+# Prices and timers are single precision by design; fused operations would change their results. Warnings are errors
+# only in the presets, through CMAKE_COMPILE_WARNING_AS_ERROR: a distribution's newer compiler warns of more.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if((CMAKE_BUILD_TYPE STREQUAL Release OR VELLORAN_SANITIZE)
         AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # The optimiser of g++ 12 sees these in sound uses of std::string and std::optional.

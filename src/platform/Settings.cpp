@@ -1,8 +1,12 @@
 #include "platform/Settings.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -15,14 +19,31 @@ using Values = std::map<std::string, Settings::Value, std::less<>>;
 
 constexpr std::string_view kTypeNames[] = {"true or false", "a whole number", "a text"};
 
+// The bytes of a file, or an error that says why they cannot be read. A pipe is read too, as `--config <(...)` names
+// one.
+std::string ReadAll(const std::string& name) {
+    const int descriptor = open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    int error = descriptor < 0 ? errno : 0;
+    std::string bytes;
+    char buffer[1 << 12];
+    while (error == 0) {
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got > 0) {
+            bytes.append(buffer, static_cast<size_t>(got));
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (descriptor >= 0) close(descriptor);
+    if (error != 0) throw AssetError(fmt::format("{}: cannot be read ({})", name, std::strerror(error)));
+    return bytes;
+}
+
 // The text of a settings file, which knows where its mistakes are.
 class SettingsFile {
 public:
-    explicit SettingsFile(const std::filesystem::path& file) : mName(file) {
-        const auto text = ReadFile(file);
-        if (!text) throw AssetError(mName + ": cannot be read");
-        mText = *text;
-    }
+    explicit SettingsFile(const std::filesystem::path& file) : mName(file), mText(ReadAll(mName)) {}
 
     Values Parse() const {
         nlohmann::json json;

@@ -34,9 +34,14 @@ void WindowEvent(Uint8 what) {
 
 }  // namespace
 
-TEST(EventLoop, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
+// The signals by which the desktop, or a terminal that is closed, asks the game to end.
+class EventLoopSignal : public testing::TestWithParam<int> {};
+
+TEST_P(EventLoopSignal, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // As under nohup, whatever runs the tests may ignore hang-ups.
+    std::signal(SIGHUP, SIG_DFL);
     const std::function<void()> steps[] = {
         [] { Click(80, 218); },
         [] { Click(80, 218, SDL_BUTTON_RIGHT); },
@@ -56,7 +61,7 @@ TEST(EventLoop, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
             WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
             WindowEvent(SDL_WINDOWEVENT_RESTORED);
         },
-        [] { std::raise(SIGTERM); },
+        [signal = GetParam()] { std::raise(signal); },
     };
     constexpr int kFramesAStep = 4;
     Engine::FrameStarted().Add([&] {
@@ -73,6 +78,9 @@ TEST(EventLoop, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
     }
     EXPECT_EQ(SaveFile(UserFolders::Data()).Load(), (PrefMap{{"life", "pause;resume;quit;"}, {"taps", 2}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, EventLoopSignal, testing::Values(SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(EventLoop, SwitchesThePlayersWindowToTheFullScreenAndBackAndKeepsThatWithItsPlace) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Assets.h"
@@ -35,6 +36,20 @@ TEST(Settings, ABrokenFileIsRefusedWholeAndThePlaceIsNamed) {
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { OverrideWith(text); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(message)));
     }
-    EXPECT_THROW(Settings::Override("/no/such/file.json"), AssetError);
     EXPECT_FALSE(Settings::GetBool("developer_panel"));
+}
+
+TEST(Settings, AFileThatCannotBeReadIsRefusedWithTheReason) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "file";
+    WriteFileAtomically(file, "{}");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {folder.Path() / "missing.json", "No such file or directory"},
+        {folder.Path(), "Is a directory"},
+        {file / "settings.json", "Not a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        EXPECT_THAT([&] { Settings::Override(path); },
+                    testing::ThrowsMessage<AssetError>(fmt::format("{}: cannot be read ({})", path.string(), reason)));
+    }
 }

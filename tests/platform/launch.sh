@@ -77,15 +77,20 @@ mkdir "$work/held"
 exec {lock}>"$work/held/save.lock"
 flock --nonblock "$lock"
 
-# The box that tells that the game is already running, if it is shown. xdotool does not match the box's name.
-box_window() {
-    xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "Velloran is already running".*/\1/p'
+# The box of that title, if it is shown. xdotool does not match the box's name.
+box_titled() {
+    xwininfo -root -tree | sed -nE "s/^ *(0x[0-9a-f]+) \"$1\".*/\\1/p"
 }
 
-# Starts a second copy, which tells so in a box. Finds the box's process.
+box_window() {
+    box_titled "Velloran is already running"
+}
+
+# Starts a second copy, which tells so in a box. Finds the box's process. Whatever runs the tests may ignore hang-ups,
+# as under nohup.
 second_copy() {
     local tries
-    "$velloran" --data-dir "$work/held" {lock}>&- 2>"$work/second.log" &
+    env --default-signal=HUP "$velloran" --data-dir "$work/held" {lock}>&- 2>"$work/second.log" &
     game=$!
     for ((tries = 0; tries < 300; ++tries)); do
         [[ -z $(box_window) ]] || break
@@ -116,6 +121,25 @@ until_holds() {
     fail "$failure"
 }
 
+shown() {
+    [[ -n $(box_titled "$1") ]]
+}
+
+# The box of a long message fits an 800-pixel screen, while standard error has the message on one line.
+long="$work/a folder with a rather long name/and one more folder below it/settings.json"
+"$velloran" --data-dir "$work/long" --config "$long" 2>"$work/err" &
+game=$!
+until_holds "a long message showed no box" shown "Velloran cannot start"
+long_box=$(box_titled "Velloran cannot start")
+box_width=$(xwininfo -id "$long_box" | sed -nE 's/^ *Width: *([0-9]+)/\1/p')
+((box_width <= 800)) || fail "the box of a long message is $box_width pixels wide"
+xdotool key --window "$long_box" Return
+status=0
+wait "$game" || status=$?
+game=
+[[ $status == 1 && $(<"$work/err") == "velloran: $long: cannot be read (No such file or directory)" ]] ||
+    fail "a missing settings file ended the game with status $status: $(<"$work/err")"
+
 second_copy
 xdotool key --window "$(box_window)" Return
 status=0
@@ -132,14 +156,18 @@ until_holds "the box outlived a game that was killed" ended "$box"
 until_holds "the box's window outlived a game that was killed" no_box
 box=
 
-second_copy
-kill -TERM "$game"
-until_holds "SIGTERM did not end a game that shows a box" ended "$game"
-status=0
-wait "$game" || status=$?
-game=
-((status == 128 + 15)) || fail "the game that showed a box exited with status $status on SIGTERM"
-until_holds "the box outlived a game that SIGTERM ended" ended "$box"
-until_holds "the box's window outlived a game that SIGTERM ended" no_box
-box=
+# As the desktop ends it, and as a closed terminal does.
+for signal in TERM HUP; do
+    second_copy
+    kill -"$signal" "$game"
+    until_holds "SIG$signal did not end a game that shows a box" ended "$game"
+    status=0
+    wait "$game" || status=$?
+    game=
+    ((status == 128 + $(kill -l "$signal"))) ||
+        fail "the game that showed a box exited with status $status on SIG$signal"
+    until_holds "the box outlived a game that SIG$signal ended" ended "$box"
+    until_holds "the box's window outlived a game that SIG$signal ended" no_box
+    box=
+done
 echo "passed"

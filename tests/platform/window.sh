@@ -75,20 +75,21 @@ size_is() {
     [[ ${WIDTH}x$HEIGHT == "$1" ]] || fail "the window is ${WIDTH}x$HEIGHT, not $1"
 }
 
-# Starts the game and waits for its window.
+# Starts the game and waits for its window. Whatever runs the tests may ignore hang-ups, as under nohup.
 play() {
-    SDL_AUDIODRIVER=none "$velloran" --data-dir "$data" &
+    SDL_AUDIODRIVER=none env --default-signal=HUP "$velloran" --data-dir "$data" &
     game=$!
     window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Velloran$')
 }
 
-# Ends the game as the desktop does when the player logs out.
+# Ends the game as the desktop does when the player logs out, or with another signal that asks it to: end [SIGNAL]
 end() {
-    kill -TERM "$game"
+    local signal=${1:-TERM}
+    kill -"$signal" "$game"
     status=0
     wait "$game" || status=$?
     game=
-    ((status == 0)) || fail "SIGTERM ended the game with status $status"
+    ((status == 0)) || fail "SIG$signal ended the game with status $status"
 }
 
 # A window manager with frames, as the player's desktop has: what the window keeps must not creep by their size.
@@ -237,9 +238,12 @@ stored_place 300x520
 xdotool key F11
 until_stored FullScreenOn 1
 
-end
+# As closing the terminal that it was started from ends it.
+left=$(stored SAVE_QUIT_TIME_KEY)
+end HUP
 (($(stored SAVE_GOLD_KEY) + 0 > gold)) || fail "the earnings are lost"
-[[ -n $(stored SAVE_QUIT_TIME_KEY) ]] || fail "the time of leaving was not stored"
+[[ -n $(stored SAVE_QUIT_TIME_KEY) && $(stored SAVE_QUIT_TIME_KEY) != "$left" ]] ||
+    fail "the time of leaving was not stored"
 [[ ! -e $work/damaged && ! -e $work/copy/damaged ]] || fail "the save is damaged"
 
 # Twice, so that a place that creeps shows.

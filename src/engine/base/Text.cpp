@@ -73,6 +73,40 @@ size_t FirstCharacterLength(std::string_view text) {
     return length;
 }
 
+std::string WrapLines(std::string_view text, size_t columns) {
+    const auto characters = [](std::string_view line) {
+        return std::ranges::count_if(line, [](char c) { return (c & 0xC0) != 0x80; });
+    };
+    std::string wrapped;
+    const std::vector<std::string_view> lines = Split(text, '\n');
+    for (size_t index = 0; index < lines.size(); ++index) {
+        if (index > 0) wrapped += '\n';
+        std::string_view rest = lines[index];
+        while (static_cast<size_t>(characters(rest)) > columns) {
+            // In bytes: where the line ends, where the next one begins, and where `columns` characters end.
+            size_t end = 0;
+            size_t next = 0;
+            size_t full = 0;
+            for (size_t at = 0, count = 0; count <= columns; at += FirstCharacterLength(rest.substr(at)), ++count) {
+                if (count == columns) full = at;
+                const char before = at > 0 ? rest[at - 1] : ' ';
+                if (rest[at] == ' ' && at > 0) {
+                    end = next = at;
+                } else if (rest[at] == '/' && count < columns && before != ' ' && before != '(') {
+                    end = next = at + 1;
+                }
+            }
+            if (end == 0) end = next = full;
+            const std::string_view line = rest.substr(0, end);
+            wrapped.append(line.substr(0, line.find_last_not_of(' ') + 1)) += '\n';
+            rest.remove_prefix(next);
+            rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        }
+        wrapped += rest;
+    }
+    return wrapped;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

@@ -19,6 +19,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // The length in bytes of the UTF-8 character that the text starts with; 0 for an empty text.
 size_t FirstCharacterLength(std::string_view text);
+// Breaks each line of a UTF-8 text into lines of at most `columns` characters, at blanks, which go, or after a '/'
+// within a path, but not the one that begins it. A word with no such place that is longer than a line is cut.
+std::string WrapLines(std::string_view text, size_t columns);
 
 // The whole text, blanks aside, must be a finite number within range. The locale plays no role.
 std::optional<int> ParseInt(std::string_view text);

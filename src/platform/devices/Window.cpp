@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/base/Logging.h"
+#include "engine/base/Text.h"
 #include "platform/Owned.h"
 #include "platform/devices/SdlSubsystem.h"
 
@@ -22,6 +23,9 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 // Pictures decoded at once, leaving the game a core or two.
 constexpr std::ptrdiff_t kDecoders = 4;
+// SDL's error box on X draws in X's own fonts and does not wrap. At the 7 pixels a character of xfonts-base the box is
+// then 450 pixels wide, which leaves room on an 800-pixel screen for the wider fonts of other packages.
+constexpr size_t kBoxColumns = 60;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -49,6 +53,40 @@ void EndWithTheBoxOwner() {
     // The owner may have ended before the request was made.
     if (getppid() != gBoxOwner) _exit(EXIT_FAILURE);
 }
+
+// A closed terminal sends SIGHUP. SDL makes SIGTERM and SIGINT a request to quit, after which the game saves, but
+// leaves SIGHUP to end the process at once.
+void HangUpAsTermination(int) {
+    std::raise(SIGTERM);
+}
+
+// While it lives, a hang-up ends the game as SIGTERM does.
+class QuitOnHangUp {
+public:
+    QuitOnHangUp() {
+        struct sigaction termination {};
+        sigaction(SIGTERM, nullptr, &termination);
+        sigaction(SIGHUP, nullptr, &mBefore);
+        // Where SIGTERM is not caught it would end the game as unsaved, and a hang-up that was ignored, as under
+        // nohup, stays so.
+        const bool caught = termination.sa_handler != SIG_DFL && termination.sa_handler != SIG_IGN;
+        if (!caught || mBefore.sa_handler == SIG_IGN) return;
+        struct sigaction hangUp {};
+        hangUp.sa_handler = HangUpAsTermination;
+        hangUp.sa_flags = SA_RESTART;
+        sigemptyset(&hangUp.sa_mask);
+        mPassing = sigaction(SIGHUP, &hangUp, nullptr) == 0;
+    }
+    QuitOnHangUp(const QuitOnHangUp&) = delete;
+    QuitOnHangUp& operator=(const QuitOnHangUp&) = delete;
+    ~QuitOnHangUp() {
+        if (mPassing) sigaction(SIGHUP, &mBefore, nullptr);
+    }
+
+private:
+    struct sigaction mBefore {};
+    bool mPassing = false;
+};
 
 // What of each display a window may cover.
 std::vector<DesktopRect> UsableDisplays() {
@@ -78,6 +116,7 @@ public:
         if (!mVideo.emplace(SDL_INIT_VIDEO).IsRunning() || !HasDisplay()) {
             throw std::runtime_error("There is no display to open a window on.");
         }
+        mHangUp.emplace();
 
         const IVec2 opening = size ? *size : FitWindow(std::nullopt, UsableDisplays()).size;
         mWindow.reset(
@@ -124,6 +163,8 @@ public:
 
 private:
     std::optional<SdlSubsystem> mVideo;
+    // After the subsystem, so that the hang-up is given back before SDL gives back SIGTERM.
+    std::optional<QuitOnHangUp> mHangUp;
     Owned<SDL_Window, SDL_DestroyWindow> mWindow;
     Owned<SDL_Renderer, SDL_DestroyRenderer> mHandle;
     std::vector<SDL_Vertex> mVertices;
@@ -243,7 +284,8 @@ void Window::ShowError(const std::string& title, const std::string& message) {
     // SDL forks to draw the box, or to run zenity on Wayland, and the child would outlive a game that is killed.
     static const bool followed = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
     if (followed) gBoxOwner = getpid();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    const std::string lines = WrapLines(message, kBoxColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
     gBoxOwner = 0;
 }
 
