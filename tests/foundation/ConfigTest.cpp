@@ -5,6 +5,7 @@
 #include "engine/base/Prefs.h"
 #include "foundation/ConfigTable.h"
 #include "foundation/PrefsManager.h"
+#include "tests/support/Environment.h"
 
 using testing::ElementsAre;
 
@@ -35,10 +36,10 @@ TEST(ConfigTable, TheAdMultiplierStartsAtTwo) {
 }
 
 TEST(PrefsManager, TheFirstLanguageFollowsTheSystemAndIsKept) {
-    unsetenv("LANGUAGE");
-    setenv("LC_ALL", "ko_KR.UTF-8", 1);
+    const EnvironmentVariable language("LANGUAGE", nullptr);
+    const EnvironmentVariable locale("LC_ALL", "ko_KR.UTF-8");
     EXPECT_EQ(PrefsManager::GetLang(), LangType::KOR);
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    locale.Set("de_DE.UTF-8");
     EXPECT_EQ(PrefsManager::GetLang(), LangType::KOR);
     Prefs::SetInt("LangType", 8);
     EXPECT_EQ(PrefsManager::GetLang(), LangType::ENG);

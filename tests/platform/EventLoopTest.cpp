@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Application.h"
 #include "platform/UserFolders.h"
+#include "tests/support/Environment.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ void WindowEvent(Uint8 what) {
 }  // namespace
 
 TEST(EventLoop, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const EnvironmentVariable video("SDL_VIDEODRIVER", "offscreen");
+    const EnvironmentVariable audio("SDL_AUDIODRIVER", "dummy");
     const std::function<void()> steps[] = {
         [] { Click(80, 218); },
         [] { Click(80, 218, SDL_BUTTON_RIGHT); },
@@ -59,7 +60,9 @@ TEST(EventLoop, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
         [] { std::raise(SIGTERM); },
     };
     constexpr int kFramesAStep = 4;
-    Engine::FrameStarted().Add([&] {
+    // The steps end with the test.
+    const Object stepper;
+    Engine::FrameStarted().Add(&stepper, [&] {
         const size_t step = Time::Frame() / kFramesAStep;
         if (Time::Frame() % kFramesAStep == 1 && step < std::size(steps)) steps[step]();
     });
@@ -75,8 +78,8 @@ TEST(EventLoop, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
 }
 
 TEST(EventLoop, SwitchesThePlayersWindowToTheFullScreenAndBackAndKeepsThatWithItsPlace) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const EnvironmentVariable video("SDL_VIDEODRIVER", "offscreen");
+    const EnvironmentVariable audio("SDL_AUDIODRIVER", "dummy");
     SaveFile(UserFolders::Data()).Commit({{"WindowPlace", "30/40/300/500"}, {"FullScreenOn", 1}});
     const auto press = [](SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
         Push(
@@ -115,7 +118,8 @@ TEST(EventLoop, SwitchesThePlayersWindowToTheFullScreenAndBackAndKeepsThatWithIt
         },
     };
     constexpr int kFramesAStep = 4;
-    Engine::FrameStarted().Add([&] {
+    const Object stepper;
+    Engine::FrameStarted().Add(&stepper, [&] {
         const size_t step = Time::Frame() / kFramesAStep;
         if (Time::Frame() % kFramesAStep == 1 && step < std::size(steps)) steps[step]();
     });

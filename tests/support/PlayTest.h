@@ -4,6 +4,7 @@
 
 #include "engine/base/Prefs.h"
 #include "platform/Files.h"
+#include "tests/support/Environment.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameFacts.h"
 #include "tools/driver/Inspection.h"
@@ -80,6 +81,7 @@ private:
     void CloseDriver();
     void Finish();
 
+    EnvironmentVariable mLanguage{"LANGUAGE", "en"};
     TemporaryFolder mFolder;
     Driver::Options mOptions;
     std::optional<Driver> mDriver;

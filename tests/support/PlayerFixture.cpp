@@ -15,6 +15,10 @@ PlayerFixture::PlayerFixture() {
     Restart();
 }
 
+PlayerFixture::~PlayerFixture() {
+    SetLoggingEnabled(true);
+}
+
 void PlayerFixture::Restart() {
     User().SuspendSaves();
     User().IsGetOfflineReward = false;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -36,6 +37,13 @@ void LookForProblems() {
 }
 
 }  // namespace
+
+Driver::Surroundings::Surroundings() : assetRoots(Assets::Roots()), userFolder(UserFolders::Data()) {}
+
+Driver::Surroundings::~Surroundings() {
+    Assets::SetRoots(std::move(assetRoots));
+    UserFolders::UseRoot(userFolder);
+}
 
 Driver::Driver(const Options& options) : mShow(options.show) {
     PrepareLaunch(options);
