@@ -6,6 +6,7 @@
 #include "foundation/ConfigTable.h"
 #include "foundation/PrefsManager.h"
 #include "tests/support/Environment.h"
+#include "tests/support/ShippedTables.h"
 
 using testing::ElementsAre;
 
@@ -17,6 +18,7 @@ TEST(ConfigTable, TheShippedTableHasEveryColumn) {
 }
 
 TEST(ConfigTable, ReadsListsAndKeepsThoseThatALaterRowLacks) {
+    const ConfigChange change;
     ConfigTable().InsertData(JSONObject(
         R"({"TouchCount": 9, "GradeGoldUpLevel": "1//3", "GradeSeatUpLevel": 12, "GradeWaitUpLevel": "0/1/ 2"})"));
     ConfigTable().InsertData(JSONObject(R"({"GradeForGoldTimes": "0.5/2"})"));
@@ -29,6 +31,7 @@ TEST(ConfigTable, ReadsListsAndKeepsThoseThatALaterRowLacks) {
 }
 
 TEST(ConfigTable, TheAdMultiplierStartsAtTwo) {
+    const ConfigChange change;
     ConfigTable().InsertData(JSONObject(R"({"ADViewRates": "0/0/2"})"));
     EXPECT_EQ(ConfigTable::GetADViewRates(), 4);
     ConfigTable().InsertData(JSONObject(R"({"ADViewRates": "0/0/0"})"));

@@ -34,6 +34,7 @@ TEST(LangPack, ReadsADownloadedTableTolerantly) {
                         "short\tonly\r\n"
                         "long\t\ttext\textra\r\n");
     PrefsManager::SetLangType(LangType::ENG);
+    LangPack::LoadTable();
     EXPECT_EQ(LangPack::Get("twice", 2), "first\n2");
     EXPECT_EQ(LangPack::Get("short"), "short");
     EXPECT_EQ(TakeProblems(), std::vector<std::string>{"Missing text key short"});
@@ -44,6 +45,8 @@ TEST(LangPack, ReadsADownloadedTableTolerantly) {
     EXPECT_EQ(LangPack::Get("long"), "");
     // Whether the missing translation is reported depends on the languages that earlier tests have loaded.
     EXPECT_THAT(TakeProblems(), testing::IsSubsetOf({"Missing text key long"}));
+    // The table is kept for the process.
+    LangPack::LoadLocalTable();
 }
 
 TEST(LangPack, EveryShippedKeyIsTranslatedOnceWithTheSamePlaceholders) {
