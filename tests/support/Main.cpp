@@ -12,6 +12,8 @@
 #include "engine/base/Prefs.h"
 #include "engine/scene/Engine.h"
 #include "platform/Files.h"
+#include "platform/Reporting.h"
+#include "platform/Settings.h"
 #include "platform/UserFolders.h"
 #include "tests/support/Folders.h"
 
@@ -107,13 +109,16 @@ struct ProcessState {
     }
 };
 
-// Ends the run of the engine and forgets the preferences, as a new application would find them, since a test may stop a
-// game anywhere.
+// Ends the run of the engine and forgets the preferences, the analytics events, the settings and a silenced log, as a
+// new application would find them, since a test may stop a game anywhere.
 std::vector<std::string> EndTheRun() {
     Engine::Reset();
     Prefs::Attach(nullptr);
     Prefs::DeleteAll();
     Prefs::Commit();
+    Analytics::TakeEvents();
+    Settings::UseDefaults();
+    SetLoggingEnabled(true);
     std::vector<std::string> found;
     if (const auto problems = TakeProblems(); !problems.empty()) {
         found.push_back(fmt::format("problems that nobody took: {}", fmt::join(problems, "; ")));

@@ -11,8 +11,6 @@
 class PlayerFixture : public testing::Test {
 protected:
     PlayerFixture();
-    // Leaves the log as it was.
-    ~PlayerFixture() override;
 
     // Loads the stored keys as a new process would; what was not stored is lost.
     static void Restart();
