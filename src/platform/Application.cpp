@@ -8,6 +8,8 @@
 Application::Application(std::unique_ptr<SaveFile> save, std::unique_ptr<Window> window,
                          std::unique_ptr<Speaker> speaker)
     : mSave(std::move(save)), mWindow(std::move(window)), mSpeaker(std::move(speaker)), mTypesetter(*mWindow) {
+    // A run that came before in this process, as the driver's do, leaves nothing for this one to meet.
+    Engine::Reset();
     Prefs::Attach(mSave.get());
     TheHost() = {.graphics = mWindow.get(), .typesetter = &mTypesetter, .audio = mSpeaker.get()};
 }

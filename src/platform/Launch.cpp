@@ -25,6 +25,8 @@ void PrepareLaunch(const LaunchOptions& options) {
 
     options.dataDir.empty() ? UserFolders::UseStandard() : UserFolders::UseRoot(options.dataDir);
 
+    // Only this launch's files, also after an earlier one in this process.
+    Settings::UseDefaults();
     if (const fs::path own = UserFolders::Config() / "settings.json"; exists(own)) Settings::Override(own);
     if (!options.config.empty()) Settings::Override(options.config);
 }

@@ -85,8 +85,12 @@ private:
     std::string mText;
 };
 
+Values Defaults() {
+    return SettingsFile(Assets::Find("settings.json").value_or("settings.json")).Parse();
+}
+
 Values& TheValues() {
-    static Values values = SettingsFile(Assets::Find("settings.json").value_or("settings.json")).Parse();
+    static Values values = Defaults();
     return values;
 }
 
@@ -110,6 +114,10 @@ void Settings::Override(const std::filesystem::path& file) {
         known->second = value;
     }
     TheValues() = std::move(merged);
+}
+
+void Settings::UseDefaults() {
+    TheValues() = Defaults();
 }
 
 void Settings::Set(std::string_view key, Value value) {

@@ -15,6 +15,8 @@ using Value = std::variant<bool, int, std::string>;
 void Override(const std::filesystem::path& file);
 // For this process only.
 void Set(std::string_view key, Value value);
+// Forgets the files laid over the defaults and the values set, as a new process has them.
+void UseDefaults();
 
 // An undeclared key is a mistake in the program, and throws.
 bool GetBool(std::string_view key);

@@ -1,5 +1,7 @@
 #include "ui/AppLifecycle.h"
 
+#include <limits>
+
 #include "engine/base/Immortal.h"
 #include "engine/base/Logging.h"
 #include "engine/base/Prefs.h"
@@ -7,11 +9,28 @@
 #include "foundation/Config.h"
 #include "platform/Reporting.h"
 #include "platform/devices/WindowPlace.h"
+#include "player/AttendanceManager.h"
+#include "player/DestoryTimeStorageManager.h"
+#include "player/RecordManager.h"
 #include "player/VLUser.h"
+#include "player/Wealth.h"
+#include "player/missions/MissionManager.h"
+#include "player/shop/ShopStorageManager.h"
+#include "player/tutorial/TutorialManager.h"
+#include "scene/effects/SkeletonAnimController.h"
+#include "scene/effects/SkeletonEffectManager.h"
 #include "screens/street/hud/GameUI.h"
 #include "services/NotificationManager.h"
+#include "ui/alerts/CommonIndicatorManager.h"
+#include "ui/localisation/LangPack.h"
+#include "ui/sound/SoundController.h"
+#include "ui/sound/SoundManager.h"
+#include "world/buildings/BuildingManager.h"
 #include "world/buildings/BuildingSlotManager.h"
+#include "world/landscapes/LandScapeManager.h"
 #include "world/landscapes/LandScapeSlotManager.h"
+#include "world/office/MyOfficeBoxAwardManager.h"
+#include "world/streets/StreetManager.h"
 
 namespace {
 
@@ -87,4 +106,33 @@ void AppLifecycle::Quit() {
 void AppLifecycle::ReportActivation() {
     if (Social::IsInitialized()) return Social::ActivateApp();
     Social::Initialize(Social::ActivateApp);
+}
+
+void AppLifecycle::StartAnew() {
+    Immortal<FirstPlayWipe>() = {};
+    VLUser::Scene = Scene::None;
+    VLUser::isEnterGame = false;
+    VLUser::tutorialIsFirst = false;
+    TutorialManager::IsTutorial = false;
+    TutorialManager::IsNextstreet = false;
+    VLUser::Renew();
+    Wealth::Renew();
+    StreetManager::Renew();
+    BuildingManager::Renew();
+    LandScapeManager::Renew();
+    RecordManager::Renew();
+    MissionManager::Renew();
+    AttendanceManager::Renew();
+    ShopStorageManager::Renew();
+    MyOfficeBoxAwardManager::Renew();
+    DestoryTimeStorageManager::Renew();
+    NotificationManager::Renew();
+    SoundController::Renew();
+    SoundManager::Renew();
+    SkeletonAnimController::Renew();
+    SkeletonEffectManager::Renew();
+    // Whatever an earlier run still showed went with its nodes.
+    CommonIndicatorManager::Hide(std::numeric_limits<int>::max());
+    // To be read in the language of the save in use.
+    LangPack::Unload();
 }

@@ -43,7 +43,13 @@ Probe& MakeProbe(const char* name, Node* parent = nullptr) {
     return Node::Create(name, parent).Add<Probe>();
 }
 
-TEST(LifeCycle, HooksRunInOrderAndStartOnlyOnce) {
+// The calls that a test hears are its own, not those of the nodes that an earlier test left to be destroyed.
+class LifeCycle : public testing::Test {
+protected:
+    LifeCycle() { gCalls.clear(); }
+};
+
+TEST_F(LifeCycle, HooksRunInOrderAndStartOnlyOnce) {
     Node& node = MakeProbe("a").GetNode();
     RunFrames(1);
     node.SetActive(false);
@@ -54,7 +60,7 @@ TEST(LifeCycle, HooksRunInOrderAndStartOnlyOnce) {
                 ElementsAre("a create", "a enable", "a start", "a disable", "a enable", "a disable", "a destroy"));
 }
 
-TEST(LifeCycle, AHandlerMayDestroyItsOwnTreeAndGoOn) {
+TEST_F(LifeCycle, AHandlerMayDestroyItsOwnTreeAndGoOn) {
     const Ref<Probe> parent = &MakeProbe("parent");
     const Ref<Probe> child = &MakeProbe("child", &parent->GetNode());
     child->onUpdate = [] { ADD_FAILURE() << "updated after its destruction"; };
@@ -75,7 +81,7 @@ TEST(LifeCycle, AHandlerMayDestroyItsOwnTreeAndGoOn) {
 }
 
 // The frame looks a few components ahead of the one that it updates, so those just after it may go or come meanwhile.
-TEST(LifeCycle, AnUpdateMayDestroyThoseJustAfterItAndAddACrowd) {
+TEST_F(LifeCycle, AnUpdateMayDestroyThoseJustAfterItAndAddACrowd) {
     std::vector<Ref<Probe>> crowd;
     for (int i = 0; i < 12; ++i) crowd.push_back(&MakeProbe("crowd"));
     std::vector<int> updated;
@@ -90,7 +96,7 @@ TEST(LifeCycle, AnUpdateMayDestroyThoseJustAfterItAndAddACrowd) {
     TakeCalls();
 }
 
-TEST(LifeCycle, RoutinesEndWithTheirOwnerAndFreeTheirState) {
+TEST_F(LifeCycle, RoutinesEndWithTheirOwnerAndFreeTheirState) {
     const auto count = std::make_shared<int>(0);
     Probe& hidden = MakeProbe("hidden");
     Probe& doomed = MakeProbe("doomed");
@@ -109,7 +115,7 @@ TEST(LifeCycle, RoutinesEndWithTheirOwnerAndFreeTheirState) {
     EXPECT_EQ(count.use_count(), 1);
 }
 
-TEST(LifeCycle, DelayedCallsFollowGameTimeAndCanBeCancelledByName) {
+TEST_F(LifeCycle, DelayedCallsFollowGameTimeAndCanBeCancelledByName) {
     Probe& probe = MakeProbe("a");
     probe.GetNode().SetActive(false);
     probe.InvokeRepeating(&Probe::Tick, 1, 2);
@@ -131,7 +137,7 @@ TEST(LifeCycle, DelayedCallsFollowGameTimeAndCanBeCancelledByName) {
     EXPECT_THAT(gCalls, ElementsAre("a destroy"));
 }
 
-TEST(LifeCycle, ListenersMayChangeWhileAnEventFires) {
+TEST_F(LifeCycle, ListenersMayChangeWhileAnEventFires) {
     Event<> event;
     Probe& first = MakeProbe("first");
     Probe& removed = MakeProbe("removed");
@@ -153,7 +159,7 @@ TEST(LifeCycle, ListenersMayChangeWhileAnEventFires) {
     EXPECT_THAT(gCalls, ElementsAre("added tick"));
 }
 
-TEST(LifeCycle, AHeldBackSceneWaitsAndSparesWhatIsKept) {
+TEST_F(LifeCycle, AHeldBackSceneWaitsAndSparesWhatIsKept) {
     const Ref<Node> old = &Node::Create("old");
     const Ref<Node> kept = &Node::Create("kept", old);
     kept->KeepAcrossScenes();
@@ -170,7 +176,7 @@ TEST(LifeCycle, AHeldBackSceneWaitsAndSparesWhatIsKept) {
     EXPECT_EQ(Scenes::Current(), "Empty");
 }
 
-TEST(LifeCycle, AWalkerUnderAScaledParentLandsExactlyOnItsTarget) {
+TEST_F(LifeCycle, AWalkerUnderAScaledParentLandsExactlyOnItsTarget) {
     Node& parent = Node::Create("parent");
     parent.SetPosition({-3211.7f, 13.3f});
     parent.SetScale(0.7f);

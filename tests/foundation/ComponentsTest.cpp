@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Logging.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Pictures.h"
 #include "foundation/BVBehaviour.h"
@@ -82,6 +83,7 @@ TEST(Widgets, SettersSizeOnlyWhenAskedAndFound) {
     EXPECT_EQ(sprite.PictureName(), "icon_gold");
     Util::SetUISpriteFileName(&sprite, "nothing", true);
     EXPECT_EQ(sprite.Size(), Vec2(10));
+    EXPECT_EQ(TakeProblems().size(), 2u);
     Util::SetUITexture(&sprite, "coffee_1", "Building");
     EXPECT_EQ(sprite.Size(), Pictures::Find("Building/coffee_1")->size);
 }

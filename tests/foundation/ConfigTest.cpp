@@ -5,6 +5,8 @@
 #include "engine/base/Prefs.h"
 #include "foundation/ConfigTable.h"
 #include "foundation/PrefsManager.h"
+#include "tests/support/Environment.h"
+#include "tests/support/ShippedTables.h"
 
 using testing::ElementsAre;
 
@@ -16,6 +18,7 @@ TEST(ConfigTable, TheShippedTableHasEveryColumn) {
 }
 
 TEST(ConfigTable, ReadsListsAndKeepsThoseThatALaterRowLacks) {
+    const ConfigChange change;
     ConfigTable().InsertData(JSONObject(
         R"({"TouchCount": 9, "GradeGoldUpLevel": "1//3", "GradeSeatUpLevel": 12, "GradeWaitUpLevel": "0/1/ 2"})"));
     ConfigTable().InsertData(JSONObject(R"({"GradeForGoldTimes": "0.5/2"})"));
@@ -28,6 +31,7 @@ TEST(ConfigTable, ReadsListsAndKeepsThoseThatALaterRowLacks) {
 }
 
 TEST(ConfigTable, TheAdMultiplierStartsAtTwo) {
+    const ConfigChange change;
     ConfigTable().InsertData(JSONObject(R"({"ADViewRates": "0/0/2"})"));
     EXPECT_EQ(ConfigTable::GetADViewRates(), 4);
     ConfigTable().InsertData(JSONObject(R"({"ADViewRates": "0/0/0"})"));
@@ -35,10 +39,10 @@ TEST(ConfigTable, TheAdMultiplierStartsAtTwo) {
 }
 
 TEST(PrefsManager, TheFirstLanguageFollowsTheSystemAndIsKept) {
-    unsetenv("LANGUAGE");
-    setenv("LC_ALL", "ko_KR.UTF-8", 1);
+    const EnvironmentVariable language("LANGUAGE", nullptr);
+    const EnvironmentVariable locale("LC_ALL", "ko_KR.UTF-8");
     EXPECT_EQ(PrefsManager::GetLang(), LangType::KOR);
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    locale.Set("de_DE.UTF-8");
     EXPECT_EQ(PrefsManager::GetLang(), LangType::KOR);
     Prefs::SetInt("LangType", 8);
     EXPECT_EQ(PrefsManager::GetLang(), LangType::ENG);

@@ -18,11 +18,25 @@ public:
     static constexpr std::string_view tableName = "Pets";
 };
 
+// The same file, in rows of its own that no other test has loaded.
+class UnloadedPetTable : public RowTable<UnloadedPetTable, BVEntity> {
+public:
+    static constexpr std::string_view tableName = "Pets";
+};
+
+template <class Table = PetTable>
 void LoadPets(std::string_view text) {
     const TemporaryFolder assets;
     WriteFileAtomically(assets.Path() / "tables/Pets.tsv", text);
+    const std::vector<std::filesystem::path> roots = Assets::Roots();
     Assets::SetRoots({assets.Path()});
-    PetTable::loadDatas();
+    try {
+        Table::loadDatas();
+    } catch (...) {
+        Assets::SetRoots(roots);
+        throw;
+    }
+    Assets::SetRoots(roots);
 }
 
 }  // namespace
@@ -78,7 +92,7 @@ TEST(DataTable, RowsSpeakTheCurrentLanguage) {
 }
 
 TEST(DataTable, ABrokenTableNamesItsFileAndLineAndAMissingOneIsEmpty) {
-    PetTable::loadDatas();
+    UnloadedPetTable::loadDatas();
     const std::pair<std::string_view, std::string_view> broken[] = {
         {"ID\n\n", "tables/Pets.tsv:1: Must have header line."},
         {"ID\n1\n\n2\t\n", "tables/Pets.tsv:4: Field count must match header count."},
@@ -86,9 +100,9 @@ TEST(DataTable, ABrokenTableNamesItsFileAndLineAndAMissingOneIsEmpty) {
         {"ID\n1\n\n99999999999\n", "tables/Pets.tsv:4: 99999999999 does not fit a 32-bit integer"},
     };
     for (const auto& [text, error] : broken) {
-        EXPECT_THAT([text] { LoadPets(text); }, ThrowsMessage<AssetError>(StrEq(error)));
+        EXPECT_THAT([text] { LoadPets<UnloadedPetTable>(text); }, ThrowsMessage<AssetError>(StrEq(error)));
     }
-    EXPECT_TRUE(PetTable::Datas().empty());
+    EXPECT_TRUE(UnloadedPetTable::Datas().empty());
 }
 
 TEST(DataTable, TheCacheRoadPrefersADownloadedFile) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Application.h"
 #include "platform/UserFolders.h"
+#include "tests/support/Environment.h"
 
 namespace {
 
@@ -38,10 +39,13 @@ void WindowEvent(Uint8 what) {
 class EventLoopSignal : public testing::TestWithParam<int> {};
 
 TEST_P(EventLoopSignal, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // As under nohup, whatever runs the tests may ignore hang-ups.
-    std::signal(SIGHUP, SIG_DFL);
+    const EnvironmentVariable video("SDL_VIDEODRIVER", "offscreen");
+    const EnvironmentVariable audio("SDL_AUDIODRIVER", "dummy");
+    // As under nohup, whatever runs the tests may ignore hang-ups. They are given back as they were.
+    struct HangUps {
+        void (*was)(int) = std::signal(SIGHUP, SIG_DFL);
+        ~HangUps() { std::signal(SIGHUP, was); }
+    } const hangUps;
     const std::function<void()> steps[] = {
         [] { Click(80, 218); },
         [] { Click(80, 218, SDL_BUTTON_RIGHT); },
@@ -64,7 +68,9 @@ TEST_P(EventLoopSignal, TurnsTheDesktopsEventsIntoTapsPausesAndAQuit) {
         [signal = GetParam()] { std::raise(signal); },
     };
     constexpr int kFramesAStep = 4;
-    Engine::FrameStarted().Add([&] {
+    // The steps end with the test.
+    const Object stepper;
+    Engine::FrameStarted().Add(&stepper, [&] {
         const size_t step = Time::Frame() / kFramesAStep;
         if (Time::Frame() % kFramesAStep == 1 && step < std::size(steps)) steps[step]();
     });
@@ -83,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EventLoopSignal, testing::Values(SIGTERM, SIGH
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(EventLoop, SwitchesThePlayersWindowToTheFullScreenAndBackAndKeepsThatWithItsPlace) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const EnvironmentVariable video("SDL_VIDEODRIVER", "offscreen");
+    const EnvironmentVariable audio("SDL_AUDIODRIVER", "dummy");
     SaveFile(UserFolders::Data()).Commit({{"WindowPlace", "30/40/300/500"}, {"FullScreenOn", 1}});
     const auto press = [](SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
         Push(
@@ -123,7 +129,8 @@ TEST(EventLoop, SwitchesThePlayersWindowToTheFullScreenAndBackAndKeepsThatWithIt
         },
     };
     constexpr int kFramesAStep = 4;
-    Engine::FrameStarted().Add([&] {
+    const Object stepper;
+    Engine::FrameStarted().Add(&stepper, [&] {
         const size_t step = Time::Frame() / kFramesAStep;
         if (Time::Frame() % kFramesAStep == 1 && step < std::size(steps)) steps[step]();
     });

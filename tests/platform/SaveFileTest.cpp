@@ -367,15 +367,19 @@ bool KilledBeforeStep(const std::function<void()>& play, int step) {
 class FullDisk {
 public:
     FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
+        mSignal = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &mBefore);
         const rlimit none{0, mBefore.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mBefore); }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &mBefore);
+        std::signal(SIGXFSZ, mSignal);
+    }
 
 private:
     rlimit mBefore;
+    void (*mSignal)(int);
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ProtectedStore.h"
 #include "platform/Reporting.h"
 #include "platform/UserFolders.h"
+#include "tests/support/Environment.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +33,9 @@ TEST(Desktop, OpensOnlyWebAndMailLinks) {
 }
 
 TEST(Device, TheLanguageComesFromTheLocaleAndTheIdStays) {
+    const EnvironmentVariable chosen("LANGUAGE", nullptr);
     for (const auto& [locale, language] : {std::pair{"ko_KR.UTF-8", "ko"}, {"fr:en", "fr"}, {"C.UTF-8", "en"}}) {
-        setenv("LANGUAGE", locale, 1);
+        chosen.Set(locale);
         EXPECT_EQ(Device::SystemLanguage(), language);
     }
     const std::string id = Device::UniqueId();

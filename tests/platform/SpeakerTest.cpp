@@ -2,11 +2,12 @@
 
 #include "engine/base/Assets.h"
 #include "platform/devices/SilentSpeaker.h"
+#include "tests/support/Environment.h"
 
 namespace {
 
 std::unique_ptr<Speaker> OpenWithDriver(const char* driver) {
-    setenv("SDL_AUDIODRIVER", driver, 1);
+    const EnvironmentVariable chosen("SDL_AUDIODRIVER", driver);
     return Speaker::Open();
 }
 

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Logging.h"
 #include "platform/Files.h"
 
 namespace {
@@ -93,4 +94,5 @@ TEST(Window, DrawsAFileWhetherOrNotItWasDecodedBeforehand) {
         window->SavePng(shot);
         EXPECT_EQ(PixelOf(shot, 20, 10), 0x0000FFu);
     }
+    EXPECT_EQ(TakeProblems().size(), 1u);
 }

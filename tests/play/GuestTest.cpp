@@ -27,6 +27,12 @@ struct GuestRows : RowTable<GuestTable, GuestData> {
 // A young street that only the test sends guests to.
 class QuietStreet : public PlayTest {
 protected:
+    // The tables live for the process, and are given back as shipped.
+    ~QuietStreet() override {
+        if (mGuestRowsReplaced) GuestTable::loadDatas();
+        for (auto& [pool, types] : mEmptiedPools) pool->RewardTypes = std::move(types);
+    }
+
     void SetUp() override {
         LoadSave("young");
         Start("Game");
@@ -46,15 +52,27 @@ protected:
         return static_cast<int>(std::ranges::count(Guests().mListGuest, state, &GuestObject::State));
     }
 
-    static void EmptyPool(int id) { const_cast<RewardPoolData&>(*RewardPoolTable::GetData(id)).RewardTypes.clear(); }
+    void ReplaceGuestRows(const JSONObject& row) {
+        mGuestRowsReplaced = true;
+        GuestRows().InsertData({row});
+    }
+
+    void EmptyPool(int id) {
+        auto& pool = const_cast<RewardPoolData&>(*RewardPoolTable::GetData(id));
+        mEmptiedPools.emplace_back(&pool, std::exchange(pool.RewardTypes, {}));
+    }
 
     void WaitUntilAllHaveGone() {
         WaitUntil([] { return Guests().mListGuest.empty(); }, 120);
     }
+
+private:
+    bool mGuestRowsReplaced = false;
+    std::vector<std::pair<RewardPoolData*, std::vector<RewardType>>> mEmptiedPools;
 };
 
 TEST_F(QuietStreet, AMissedDrawTakesTheLastRowAndATypeWithoutRowsMakesNoGuest) {
-    GuestRows().InsertData({JSONObject(R"({"ID":7,"BuildingType":"Cafe","skinName":"default","Model":"guest01"})")});
+    ReplaceGuestRows(JSONObject(R"({"ID":7,"BuildingType":"Cafe","skinName":"default","Model":"guest01"})"));
     for (int draw = 0; draw < 100; ++draw) ASSERT_EQ(GuestManager::GetGuestData(BuildingType::Cafe)->id, 7);
     SendGuests(1);
     EXPECT_THAT(Guests().mListGuest, testing::IsEmpty());

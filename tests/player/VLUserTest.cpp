@@ -9,6 +9,7 @@
 #include "player/RecordManager.h"
 #include "player/Wealth.h"
 #include "tests/support/PlayerFixture.h"
+#include "tests/support/ShippedTables.h"
 #include "world/buildings/BuildingManager.h"
 #include "world/office/MyOfficeBoxAwardManager.h"
 #include "world/streets/StreetManager.h"
@@ -31,6 +32,9 @@ protected:
     }
 
     static void Wait(double minutes) { WallClock::Advance(TimeSpan::FromMinutes(minutes)); }
+
+private:
+    ConfigChange mConfig;
 };
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "platform/Reporting.h"
 #include "player/shop/ShopTable.h"
 #include "scene/GameLayer.h"
+#include "tests/support/ShippedTables.h"
 
 namespace {
 
 constexpr int kNothingStored = -1;
 
 TEST(AnalyticsEvents, APropertyJumpReportsOnlyTheHighestMilestonePassedAndEachOnce) {
+    const ConfigChange change;
     ConfigTable().InsertData(JSONObject(R"({"LogPropertyValues": "1/5/10"})"));
     const struct {
         int points;

@@ -6,6 +6,7 @@
 #include "player/VLUser.h"
 #include "services/ads/AdvertisementManager.h"
 #include "tests/support/PlayTest.h"
+#include "tests/support/ShippedTables.h"
 #include "tests/support/TestServer.h"
 #include "ui/alerts/CommonIndicatorManager.h"
 #include "ui/localisation/LangPack.h"
@@ -219,6 +220,7 @@ TEST_F(Ads, TheProbeNeedsStatus200) {
 }
 
 TEST_F(Ads, EachSiblingShowsOneMultiplier) {
+    const ConfigChange change;
     ConfigTable().InsertData(JSONObject(R"({"ADViewRates":"0.625/0.25/0.125"})"));
     Layout("Rates", R"(<Node layer="UI"><Repeat count="4"><Node y="40*$i">
         <ADViewInfo mLang="#./times" mRate="#./rate"/><Text id="times" text="-"/><Text id="rate" text="-" x="100"/>

@@ -45,7 +45,6 @@ bool IsNamed(std::string_view path, std::string_view name) {
 }  // namespace
 
 PlayTest::PlayTest() {
-    setenv("LANGUAGE", "en", 1);
     mOptions.dataDir = mFolder.Path();
     mDriver.emplace(mOptions);
 }

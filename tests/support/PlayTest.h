@@ -4,6 +4,7 @@
 
 #include "engine/base/Prefs.h"
 #include "platform/Files.h"
+#include "tests/support/Environment.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameFacts.h"
 #include "tools/driver/Inspection.h"
@@ -33,8 +34,8 @@ protected:
     void LoadSave(const std::string& name);
     // Runs commands of the driver, and gives their answers.
     std::string Script(const std::string& commands);
-    // Plays a run that came before this test's own, in another process: the game's managers live for the process. It
-    // is called before `Start`, and hands on the save and the clock.
+    // Plays a run that came before this test's own, in another process, as a player's earlier start was. It is called
+    // before `Start`, and hands on the save and the clock.
     void EarlierRun(const std::function<void()>& play);
     // Before `Start`.
     void UseScreenSize(IVec2 size);
@@ -80,6 +81,7 @@ private:
     void CloseDriver();
     void Finish();
 
+    EnvironmentVariable mLanguage{"LANGUAGE", "en"};
     TemporaryFolder mFolder;
     Driver::Options mOptions;
     std::optional<Driver> mDriver;

@@ -5,12 +5,15 @@
 #include "engine/base/Time.h"
 #include "foundation/VLUtil.h"
 #include "player/Wealth.h"
+#include "ui/AppLifecycle.h"
 
 PlayerFixture::PlayerFixture() {
     SetLoggingEnabled(false);
     SetClock("2024-01-03 12:00");
     GameRandom() = RandomSource(1);
     Prefs::DeleteAll();
+    // Made as a new process makes them, on the clock and the preferences just set.
+    AppLifecycle::StartAnew();
     VLUser::LoadStaticDatas();
     Restart();
 }

@@ -2,12 +2,34 @@
 
 #include <httplib.h>
 
+#include <csignal>
+
 #include "engine/base/Text.h"
 #include "engine/scene/Engine.h"
+#include "tests/support/Environment.h"
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// The server ignores a broken pipe for as long as it lives, and the process then takes it as it did before.
+class PipeSignal {
+public:
+    PipeSignal() { sigaction(SIGPIPE, nullptr, &mBefore); }
+    ~PipeSignal() { sigaction(SIGPIPE, &mBefore, nullptr); }
+    PipeSignal(const PipeSignal&) = delete;
+    PipeSignal& operator=(const PipeSignal&) = delete;
+
+private:
+    struct sigaction mBefore {};
+};
+
+}  // namespace
+
 struct TestServer::State {
+    // The requests to it go past any proxy.
+    EnvironmentVariable noProxy{"no_proxy", "127.0.0.1"};
+    PipeSignal pipeSignal;
     httplib::Server server;
     std::thread thread;
     int port = 0;
@@ -33,7 +55,6 @@ struct TestServer::State {
 };
 
 TestServer::TestServer() : mState(std::make_unique<State>()) {
-    setenv("no_proxy", "127.0.0.1", 1);
     const auto answer = std::bind_front(&State::Answer, mState.get());
     httplib::Server& server = mState->server;
     server.Get(".*", answer).Post(".*", httplib::Server::Handler(answer)).set_keep_alive_max_count(1);

@@ -4,6 +4,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Time.h"
 #include "engine/widgets/Label.h"
+#include "foundation/Config.h"
+#include "foundation/Stored.h"
+#include "tests/support/Folders.h"
 #include "tests/support/PlayTest.h"
 #include "tools/driver/Commands.h"
 
@@ -112,4 +115,26 @@ TEST_F(DriverTest, ThePlayerIsToldOfADamagedSave) {
     Shot("DamagedSave");
     Wait(20);
     EXPECT_EQ(Game().NoticeText(), "");
+}
+
+// The same options and commands give the same run, also after another run in this process.
+TEST(Driver, ARunAfterAnotherInTheSameProcessPlaysAsTheFirst) {
+    const auto play = [] {
+        const TemporaryFolder folder;
+        Driver::Options options;
+        options.dataDir = folder.Path();
+        Driver driver(options);
+        std::ifstream save(SourceFolder() / "tests/play/saves/young.txt");
+        std::ostringstream answers;
+        EXPECT_TRUE(RunScript(driver, save, answers));
+        Stored::SetDate(Config::SAVE_QUIT_TIME_KEY, WallClock::Now() - TimeSpan::FromDays(1));
+        driver.Start("Game");
+        driver.Wait(1);
+        const std::vector<std::string> popups = GameFacts::Popups();
+        driver.Quit();
+        return std::pair(popups, Prefs::All());
+    };
+    const auto first = play();
+    EXPECT_THAT(first.first, testing::Contains("OfflineRewardPopup"));
+    EXPECT_EQ(play(), first);
 }

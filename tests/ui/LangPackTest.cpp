@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/base/Logging.h"
 #include "engine/base/Prefs.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Engine.h"
@@ -33,13 +34,19 @@ TEST(LangPack, ReadsADownloadedTableTolerantly) {
                         "short\tonly\r\n"
                         "long\t\ttext\textra\r\n");
     PrefsManager::SetLangType(LangType::ENG);
+    LangPack::LoadTable();
     EXPECT_EQ(LangPack::Get("twice", 2), "first\n2");
     EXPECT_EQ(LangPack::Get("short"), "short");
+    EXPECT_EQ(TakeProblems(), std::vector<std::string>{"Missing text key short"});
     EXPECT_EQ(LangPack::Get("long"), "text");
 
     PrefsManager::SetLangType(LangType::GER);
     LangPack::ChangeLangType();
     EXPECT_EQ(LangPack::Get("long"), "");
+    // Whether the missing translation is reported depends on the languages that earlier tests have loaded.
+    EXPECT_THAT(TakeProblems(), testing::IsSubsetOf({"Missing text key long"}));
+    // The table is kept for the process.
+    LangPack::LoadLocalTable();
 }
 
 TEST(LangPack, EveryShippedKeyIsTranslatedOnceWithTheSamePlaceholders) {

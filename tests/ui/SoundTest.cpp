@@ -6,6 +6,7 @@
 #include "foundation/PrefsManager.h"
 #include "foundation/VLUtil.h"
 #include "foundation/resources/ResourcesManager.h"
+#include "ui/AppLifecycle.h"
 #include "ui/sound/SoundController.h"
 #include "ui/sound/SoundManager.h"
 
@@ -26,7 +27,10 @@ struct NamedClip : AudioClip {
 // A loudspeaker whose voices, numbered from 1, sound until they are stopped or the test ends them.
 class Sound : public testing::Test, public Audio {
 protected:
-    Sound() { TheHost().audio = this; }
+    Sound() {
+        AppLifecycle::StartAnew();
+        TheHost().audio = this;
+    }
     ~Sound() override { TheHost().audio = nullptr; }
 
     std::shared_ptr<AudioClip> Load(const std::filesystem::path&, std::string name) override {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 #include "platform/devices/SilentSpeaker.h"
 #include "platform/online/RewardedAd.h"
 #include "tools/driver/Inspection.h"
+#include "ui/AppLifecycle.h"
 #include "ui/localisation/LangPack.h"
 
 namespace {
@@ -37,6 +39,13 @@ void LookForProblems() {
 
 }  // namespace
 
+Driver::Surroundings::Surroundings() : assetRoots(Assets::Roots()), userFolder(UserFolders::Data()) {}
+
+Driver::Surroundings::~Surroundings() {
+    Assets::SetRoots(std::move(assetRoots));
+    UserFolders::UseRoot(userFolder);
+}
+
 Driver::Driver(const Options& options) : mShow(options.show) {
     PrepareLaunch(options);
     if (!options.assets.empty()) GameTables::CheckReplacements(options.assets);
@@ -49,6 +58,8 @@ Driver::Driver(const Options& options) : mShow(options.show) {
     auto speaker = std::make_unique<SilentSpeaker>();
     mSpeaker = speaker.get();
     mApplication = std::make_unique<Application>(std::move(save), std::move(window), std::move(speaker));
+    // The same options and commands give the same run, also after another run in this process.
+    AppLifecycle::StartAnew();
     mApplication->Banner().SetTranslator([](std::string_view key) { return LangPack::Get(key); });
     Screen::Refresh();
 }

@@ -77,6 +77,19 @@ private:
     // Runs game code. After an error in it the game is over, and nothing more is saved.
     void Guarded(const std::function<void()>& work);
 
+    // The asset roots and the user folders that the launch chooses for the process, given back when the driver goes
+    // or fails to start, so that a later driver in the same process starts as this one did.
+    struct Surroundings {
+        Surroundings();
+        ~Surroundings();
+        Surroundings(const Surroundings&) = delete;
+        Surroundings& operator=(const Surroundings&) = delete;
+
+        std::vector<std::filesystem::path> assetRoots;
+        std::filesystem::path userFolder;
+    };
+
+    Surroundings mSurroundings;
     std::unique_ptr<Application> mApplication;
     SilentSpeaker* mSpeaker;
     Stage mStage = Stage::Ready;

@@ -21,6 +21,13 @@ public:
 
     // Begins the next frame.
     static void Advance(float realSeconds);
+    // Back to the first frame, at the normal speed.
+    static void Reset() {
+        sGame = sReal = 0;
+        sDelta = sSmoothDelta = sRealDelta = 0;
+        sScale = 1;
+        sFrame = 0;
+    }
 
 private:
     static inline double sGame = 0;

@@ -137,3 +137,7 @@ void Input::BeginFrame() {
     state.pressed = std::exchange(state.queuedPresses, {});
     state.wheel = std::exchange(state.queuedWheel, 0.0f);
 }
+
+void Input::Reset() {
+    TheState() = {};
+}

@@ -51,5 +51,7 @@ void TurnWheel(float notches, Vec2 point);
 
 // For the engine's frame.
 void BeginFrame();
+// Forgets every finger, key and turn of the wheel, and allows several fingers again.
+void Reset();
 
 }  // namespace Input

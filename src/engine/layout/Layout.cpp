@@ -2,13 +2,25 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Assets.h"
 #include "engine/base/Immortal.h"
 #include "engine/layout/NodePlan.h"
 
 namespace {
 
+// The layouts as the asset roots that they were read from give them. Those of other roots are kept, since pointers to
+// them may still be held.
 struct Library {
     std::map<std::string, std::unique_ptr<Layout>, std::less<>> layouts;
+    std::vector<std::filesystem::path> roots;
+    std::vector<std::unique_ptr<Layout>> retired;
+
+    void Follow(const std::vector<std::filesystem::path>& current) {
+        if (current == roots) return;
+        roots = current;
+        for (auto& [path, layout] : layouts) retired.push_back(std::move(layout));
+        layouts.clear();
+    }
 };
 
 FieldText TextOf(const Attribute& attribute, Node& node, Node& root) {
@@ -36,7 +48,9 @@ void SetFields(const NodePlan& plan, Node& node, Node& root) {
 }  // namespace
 
 const Layout* Layout::Find(std::string_view path) {
-    auto& layouts = Immortal<Library>().layouts;
+    Library& library = Immortal<Library>();
+    library.Follow(Assets::Roots());
+    auto& layouts = library.layouts;
     if (const auto found = layouts.find(path); found != layouts.end()) return found->second.get();
     const auto xml = Assets::ReadText(fmt::format("layouts/{}.xml", path));
     return xml ? layouts.emplace(path, std::make_unique<Layout>(path, *xml)).first->second.get() : nullptr;

@@ -92,6 +92,17 @@ void Engine::Quit() {
     FreeTheDead();
 }
 
+void Engine::Reset() {
+    TheState().quitting = false;
+    Scenes::UnloadEverything();
+    FreeTheDead();
+    Scheduler::Get().Clear();
+    Input::Reset();
+    Time::Reset();
+    TheState().unsteppedTime = 0;
+    TheState().paused = false;
+}
+
 bool Engine::IsQuitting() {
     return TheState().quitting;
 }

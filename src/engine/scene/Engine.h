@@ -18,6 +18,10 @@ void Quit();
 bool IsQuitting();
 // Asks the loop to quit after this frame.
 void RequestQuit();
+// Returns to the state in which the process began, for a run that follows another: every node that is left is
+// destroyed as by a change of scene, and the waiting calls, routines, input and scene, the clocks and the time scale,
+// the pause and the quitting are forgotten.
+void Reset();
 
 // Fires early in every frame, for services that poll outside work.
 Event<>& FrameStarted();

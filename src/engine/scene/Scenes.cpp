@@ -64,4 +64,5 @@ void Scenes::Advance() {
 void Scenes::UnloadEverything() {
     gPending.reset();
     Unload(true);
+    gCurrent.clear();
 }

@@ -29,6 +29,7 @@ bool IsUnloading();
 
 // For the engine's frame.
 void Advance();
+// Also those kept across scenes, after which no scene is current.
 void UnloadEverything();
 
 }  // namespace Scenes

@@ -146,3 +146,13 @@ void Scheduler::ResumeRoutines(Routine::Wait moment) {
 void Scheduler::Sweep() {
     mRoutines.remove_if([](const Running& running) { return running.IsOver(); });
 }
+
+void Scheduler::Clear() {
+    // The state that a routine holds may reach back here as it is freed.
+    std::list<Running> routines = std::move(mRoutines);
+    std::multimap<double, Call> calls = std::move(mCalls);
+    mRoutines.clear();
+    mCalls.clear();
+    mUnstarted.clear();
+    mRosters = {};
+}

@@ -37,6 +37,8 @@ public:
 
     // Frees the routines that have ended. Never called while one runs.
     void Sweep();
+    // Forgets every call and routine, once no component is left.
+    void Clear();
 
 private:
     struct Running {

@@ -11,8 +11,19 @@
 
 namespace {
 
+// What the asset roots that it was filled from give.
+struct FollowedCache {
+    ResourcesManager::Cache cache;
+    std::vector<std::filesystem::path> roots;
+};
+
 ResourcesManager::Cache& TheCache() {
-    return Immortal<ResourcesManager::Cache>();
+    FollowedCache& followed = Immortal<FollowedCache>();
+    if (followed.roots != Assets::Roots()) {
+        followed.roots = Assets::Roots();
+        followed.cache.clear();
+    }
+    return followed.cache;
 }
 
 template <class T>

@@ -267,6 +267,14 @@ private:
 };
 
 std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
+    // The player's loop reads the events that SDL makes of the signals, and the display's own driver draws, also after
+    // an offscreen window in the same process.
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return Opened(size);
+}
+
+std::unique_ptr<Window> Window::Opened(std::optional<IVec2> size) {
     auto window = std::make_unique<Window>();
     window->mRenderer = std::make_shared<Renderer>();
     window->mRenderer->Start(size);
@@ -300,7 +308,7 @@ Window::Renderer& Window::Started() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads the events that SDL would turn the signals into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        mRenderer = Open(mOffscreenSize)->mRenderer;
+        mRenderer = Opened(mOffscreenSize)->mRenderer;
     }
     return *mRenderer;
 }

@@ -61,6 +61,7 @@ private:
     class Picture;
 
     Renderer& Started();
+    static std::unique_ptr<Window> Opened(std::optional<IVec2> size);
 
     // Images watch it, as they may outlive the window.
     std::shared_ptr<Renderer> mRenderer;

@@ -79,12 +79,16 @@ fs::path CloudStore::Folder() {
 }
 
 void CloudStore::Initialize() {
+    // Until the folder has been looked at again.
+    TheState().isInitialized = false;
     RunNextFrame([] {
         State& state = TheState();
         std::error_code error;
         fs::create_directories(Folder(), error);
         state.isInitialized = fs::is_directory(Folder(), error);
         state.stamps = ReadStamps();
+        // The clocks of an earlier run in this process are not those of this one.
+        state.nextWatch = 0;
         state.initialized(state.isInitialized);
     });
 }

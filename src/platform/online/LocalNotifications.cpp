@@ -3,6 +3,7 @@
 #include <libnotify/notify.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Json.h"
@@ -22,11 +23,12 @@ constexpr size_t kMostTimetableBytes = 64 << 10;
 // Held in memory too, so that a disk that refuses the file cannot make a notification repeat.
 struct Timetable {
     std::vector<LocalNotification> entries;
+    std::filesystem::path file = File();
 
     static std::filesystem::path File() { return UserFolders::Data() / "notifications.json"; }
 
     Timetable() {
-        const Json stored = Json::Parse(ReadRegularFile(File(), kMostTimetableBytes).value_or(""));
+        const Json stored = Json::Parse(ReadRegularFile(file, kMostTimetableBytes).value_or(""));
         if (!stored.IsList()) return;
         for (const Json& entry : stored.AsList()) {
             const auto at = DateTime::Parse(entry["at"].ToText());
@@ -39,9 +41,16 @@ struct Timetable {
         for (const auto& [title, body, at] : entries) {
             list.push_back(Json::Map{{"title", title}, {"body", body}, {"at", at.ToString()}});
         }
-        if (!WriteFileAtomically(File(), Json(std::move(list)).Dump())) LogError("Cannot write the notifications");
+        if (!WriteFileAtomically(file, Json(std::move(list)).Dump())) LogError("Cannot write the notifications");
     }
 };
+
+// That of the data folder in use, which a later launch in the same process may have changed.
+Timetable& TheTimetable() {
+    auto& timetable = Immortal<std::optional<Timetable>>();
+    if (!timetable || timetable->file != Timetable::File()) timetable.emplace();
+    return *timetable;
+}
 
 bool ShowOnDesktop(const LocalNotification& notification) {
     if (!notify_is_initted() && !notify_init(kApplication)) return false;
@@ -58,24 +67,24 @@ bool LocalNotifications::IsAvailable() {
 
 void LocalNotifications::Schedule(LocalNotification notification) {
     if (!IsAvailable()) return;
-    Timetable& timetable = Immortal<Timetable>();
+    Timetable& timetable = TheTimetable();
     timetable.entries.push_back(std::move(notification));
     timetable.Save();
 }
 
 void LocalNotifications::CancelAll() {
-    Timetable& timetable = Immortal<Timetable>();
+    Timetable& timetable = TheTimetable();
     if (timetable.entries.empty()) return;
     timetable.entries.clear();
     timetable.Save();
 }
 
 std::vector<LocalNotification> LocalNotifications::Scheduled() {
-    return Immortal<Timetable>().entries;
+    return TheTimetable().entries;
 }
 
 std::vector<LocalNotification> LocalNotifications::TakeDue() {
-    Timetable& timetable = Immortal<Timetable>();
+    Timetable& timetable = TheTimetable();
     const auto isDue = [now = WallClock::Now()](const LocalNotification& entry) { return entry.at <= now; };
     std::vector<LocalNotification> due;
     std::ranges::copy_if(timetable.entries, std::back_inserter(due), isDue);

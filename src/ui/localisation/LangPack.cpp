@@ -104,6 +104,10 @@ void LoadTable(std::string_view fileName) {
     Load(downloaded ? downloaded : DataTable::ReadResource(fileName));
 }
 
+void Unload() {
+    TheStore() = {};
+}
+
 const Dictionary& dictionary() {
     if (!TheStore().loaded) LoadTable();
     return TheStore().texts;

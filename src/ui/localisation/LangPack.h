@@ -36,6 +36,8 @@ void ChangeLangType();
 void LoadLocalTable(std::string_view fileName = kTableName);
 // Prefers a downloaded copy to the built-in table.
 void LoadTable(std::string_view fileName = kTableName);
+// Drops the table, which the next text loads again.
+void Unload();
 
 const Dictionary& dictionary();
 void SetDictionary(Dictionary texts);

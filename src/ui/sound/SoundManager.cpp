@@ -1,6 +1,7 @@
 #include "ui/sound/SoundManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/base/Format.h"
@@ -33,6 +34,12 @@ SoundManager& SoundManager::instance() {
     SoundManager& manager = Immortal<SoundManager>();
     manager.init();
     return manager;
+}
+
+void SoundManager::Renew() {
+    SoundManager& manager = Immortal<SoundManager>();
+    std::destroy_at(&manager);
+    std::construct_at(&manager);
 }
 
 void SoundManager::init() {

@@ -22,6 +22,8 @@ public:
     static SoundManager& instance();
     // Reads the switches and preloads the clips, the first time only.
     void init();
+    // Forgets the clips, the voices and the switches, for a run that follows another in this process.
+    static void Renew();
 
     // The name of the current music starts it again.
     void PlayBgm(SoundType soundType, std::string_view name, float volume);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+// Sets an environment variable for as long as it lives, and then gives back what was there. A null value unsets it.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const char* value) : mName(name) {
+        if (const char* was = std::getenv(name)) mWas = was;
+        Set(value);
+    }
+    ~EnvironmentVariable() { Set(mWas ? mWas->c_str() : nullptr); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+    void Set(const char* value) const { value ? setenv(mName.c_str(), value, 1) : unsetenv(mName.c_str()); }
+
+private:
+    std::string mName;
+    std::optional<std::string> mWas;
+};
