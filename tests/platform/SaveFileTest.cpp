@@ -32,6 +32,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "platform/Notices.h"
+#include "tests/support/Environment.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -362,25 +363,6 @@ bool KilledBeforeStep(const std::function<void()>& play, int step) {
     if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) throw std::runtime_error("the start failed");
     return killed;
 }
-
-// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        mSignal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mBefore);
-        const rlimit none{0, mBefore.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &mBefore);
-        std::signal(SIGXFSZ, mSignal);
-    }
-
-private:
-    rlimit mBefore;
-    void (*mSignal)(int);
-};
 
 }  // namespace
 

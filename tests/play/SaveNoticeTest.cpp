@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +9,7 @@
 #include "foundation/Stored.h"
 #include "platform/Notices.h"
 #include "platform/Settings.h"
+#include "tests/support/Environment.h"
 #include "tests/support/PlayTest.h"
 #include "ui/localisation/LangPack.h"
 
@@ -49,23 +47,6 @@ const Trouble kTroubles[] = {
 };
 
 class SaveNotice : public PlayTest, public testing::WithParamInterface<Trouble> {};
-
-// No file of this process can grow while it lasts, so every commit of the save fails as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mBefore);
-        const rlimit none{0, mBefore.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mBefore); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit mBefore{};
-};
 
 // A kind of phone whose habits the game follows, and the size of its screen.
 struct Phone {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -20,4 +23,24 @@ public:
 private:
     std::string mName;
     std::optional<std::string> mWas;
+};
+
+// While it lives no file of this process can grow, so that every write fails as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : mSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &mBefore);
+        const rlimit none{0, mBefore.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &mBefore);
+        std::signal(SIGXFSZ, mSignal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    void (*mSignal)(int);
+    rlimit mBefore{};
 };

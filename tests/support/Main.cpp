@@ -12,6 +12,7 @@
 #include "engine/base/Prefs.h"
 #include "engine/scene/Engine.h"
 #include "platform/Files.h"
+#include "platform/Notices.h"
 #include "platform/Reporting.h"
 #include "platform/Settings.h"
 #include "platform/UserFolders.h"
@@ -109,14 +110,15 @@ struct ProcessState {
     }
 };
 
-// Ends the run of the engine and forgets the preferences, the analytics events, the settings and a silenced log, as a
-// new application would find them, since a test may stop a game anywhere.
+// Ends the run of the engine and forgets the preferences, the analytics events, the notices that no banner took, the
+// settings and a silenced log, as a new application would find them, since a test may stop a game anywhere.
 std::vector<std::string> EndTheRun() {
     Engine::Reset();
     Prefs::Attach(nullptr);
     Prefs::DeleteAll();
     Prefs::Commit();
     Analytics::TakeEvents();
+    Notices::Take();
     Settings::UseDefaults();
     SetLoggingEnabled(true);
     std::vector<std::string> found;
